@@ -1,0 +1,244 @@
+#include "EntryEditor.h"
+
+#include "TextOps.h"
+
+namespace velmora {
+namespace {
+
+constexpr TEditField kFieldsInClearOrder[] = {TEditField::Name,  TEditField::Code,    TEditField::Ibis1,
+                                              TEditField::Ibis2, TEditField::Matrix1, TEditField::Matrix2};
+constexpr TFlag kFlagsInClearOrder[] = {TFlag::Bold1, TFlag::Bold2,   TFlag::Inverted,
+                                        TFlag::Tram,  TFlag::Airport, TFlag::Coffee};
+constexpr std::string_view kCodesInOrder[] = {kCodeBold, kCodeInverted, kCodeTram, kCodeAirport, kCodeCoffee};
+
+} // namespace
+
+std::int32_t OverlappingHeader(const TLineList& lines, std::int32_t header)
+{
+    for (const std::int32_t offset : kWrittenOffsets) {
+        const std::int64_t position = static_cast<std::int64_t>(header) + offset;
+        if (position >= lines.LineCount())
+            break;
+        if (HeaderKindOf(lines.LineView(static_cast<std::int32_t>(position))) != THeaderKind::None)
+            return static_cast<std::int32_t>(position);
+    }
+    return -1;
+}
+
+TEntryEditor::TEntryEditor(THofDocument& document, const THofIndex& index) : document_(document), index_(index) {}
+
+TMatrixFlags TEntryEditor::MatrixFlags() const
+{
+    TMatrixFlags result;
+    result.boldLine1 = Flag(TFlag::Bold1);
+    result.boldLine2 = Flag(TFlag::Bold2);
+    result.inverted = Flag(TFlag::Inverted);
+    if (Flag(TFlag::Tram))
+        result.symbol = TSymbol::Tram;
+    else if (Flag(TFlag::Airport))
+        result.symbol = TSymbol::Airport;
+    else if (Flag(TFlag::Coffee))
+        result.symbol = TSymbol::Coffee;
+    return result;
+}
+
+void TEntryEditor::SetFieldText(TEditField field, std::string text)
+{
+    std::string& current = fields_[Index(field)];
+    if (current == text)
+        return;
+    current = std::move(text);
+    if (view_)
+        view_->FieldChanged(field, current);
+    Edit2Change();
+}
+
+void TEntryEditor::SetFlag(TFlag flag, bool value)
+{
+    if (flags_[Index(flag)] == value)
+        return;
+    flags_[Index(flag)] = value;
+    if (view_)
+        view_->FlagChanged(flag, value);
+    switch (flag) {
+    case TFlag::NoBoarding:
+        Edit2Change();
+        break;
+    case TFlag::Bold1:
+        fett1Click();
+        break;
+    case TFlag::Bold2:
+        fett2Click();
+        break;
+    case TFlag::Inverted:
+        invertiertClick();
+        break;
+    case TFlag::Tram:
+        strassenbahnClick();
+        break;
+    case TFlag::Airport:
+        flughafenClick();
+        break;
+    case TFlag::Coffee:
+        kaffeeClick();
+        break;
+    }
+}
+
+void TEntryEditor::SetConflict(std::int32_t line)
+{
+    if (conflict_ == line)
+        return;
+    conflict_ = line;
+    if (view_)
+        view_->ConflictChanged(line);
+}
+
+void TEntryEditor::Disarm()
+{
+    armed_ = false;
+    SetConflict(-1);
+}
+
+void TEntryEditor::DecodeMatrixLine(TEditField field, TFlag bold)
+{
+    // Look on the text as read; remove afterwards, one code after the other,
+    // so that a code formed only by an earlier removal is removed but sets
+    // no flag.
+    const std::string read = FieldText(field);
+    const TFlag flagsOfCodes[] = {bold, TFlag::Inverted, TFlag::Tram, TFlag::Airport, TFlag::Coffee};
+    for (std::size_t i = 0; i < std::size(kCodesInOrder); ++i) {
+        if (Contains(read, kCodesInOrder[i]))
+            SetFlag(flagsOfCodes[i], true);
+    }
+    std::string stripped = read;
+    for (const std::string_view code : kCodesInOrder)
+        stripped = ReplaceAll(stripped, code, "");
+    SetFieldText(field, std::move(stripped));
+}
+
+void TEntryEditor::ListBox1Click(std::int32_t entry)
+{
+    armed_ = false;
+    SetConflict(-1);
+    for (const TEditField field : kFieldsInClearOrder)
+        SetFieldText(field, "");
+    for (std::string& suffix : suffixes_)
+        suffix.clear();
+    for (const TFlag flag : kFlagsInClearOrder)
+        SetFlag(flag, false);
+
+    std::string position = index_.HeaderPositions.LineAt(entry);
+    selected_ = position;
+    const std::int32_t h = DecimalToInt(position);
+    const TLineList& lines = document_.Lines;
+
+    SetFieldText(TEditField::Name, lines.LineAt(FieldPosition(h, TField::Name)));
+    SetFieldText(TEditField::Code, lines.LineAt(FieldPosition(h, TField::Code)));
+    SetFieldText(TEditField::Ibis1, lines.LineAt(FieldPosition(h, TField::Ibis1)));
+    SetFieldText(TEditField::Ibis2, lines.LineAt(FieldPosition(h, TField::Ibis2)));
+    SetFieldText(TEditField::Matrix1, lines.LineAt(FieldPosition(h, TField::Matrix1)));
+    SetFieldText(TEditField::Matrix2, lines.LineAt(FieldPosition(h, TField::Matrix2)));
+
+    SetFlag(TFlag::NoBoarding, lines.LineView(h) == kHeaderNoBoarding);
+
+    DecodeMatrixLine(TEditField::Matrix1, TFlag::Bold1);
+    DecodeMatrixLine(TEditField::Matrix2, TFlag::Bold2);
+
+    // A block that would overwrite another block's header is shown but
+    // never written.
+    const std::int32_t conflict = OverlappingHeader(lines, h);
+    SetConflict(conflict);
+    armed_ = conflict < 0;
+}
+
+void TEntryEditor::Edit2Change()
+{
+    if (armed_)
+        saveBtnClick();
+}
+
+void TEntryEditor::fett1Click()
+{
+    SetSuffix(TSuffix::Line1Bold, Flag(TFlag::Bold1) ? kCodeBold : "");
+    Edit2Change();
+}
+
+void TEntryEditor::fett2Click()
+{
+    SetSuffix(TSuffix::Line2Bold, Flag(TFlag::Bold2) ? kCodeBold : "");
+    Edit2Change();
+}
+
+void TEntryEditor::invertiertClick()
+{
+    SetSuffix(TSuffix::Line1Inverted, Flag(TFlag::Inverted) ? kCodeInverted : "");
+    Edit2Change();
+}
+
+void TEntryEditor::PictogramClicked(TFlag own, TFlag firstOther, TFlag secondOther, std::string_view code)
+{
+    if (Flag(own)) {
+        SetFlag(firstOther, false);
+        SetFlag(secondOther, false);
+        SetSuffix(TSuffix::Line2Symbol, code);
+    } else {
+        SetSuffix(TSuffix::Line2Symbol, "");
+    }
+    Edit2Change();
+}
+
+void TEntryEditor::strassenbahnClick()
+{
+    PictogramClicked(TFlag::Tram, TFlag::Airport, TFlag::Coffee, kCodeTram);
+}
+
+void TEntryEditor::flughafenClick()
+{
+    PictogramClicked(TFlag::Airport, TFlag::Tram, TFlag::Coffee, kCodeAirport);
+}
+
+void TEntryEditor::kaffeeClick()
+{
+    PictogramClicked(TFlag::Coffee, TFlag::Tram, TFlag::Airport, kCodeCoffee);
+}
+
+void TEntryEditor::saveBtnClick()
+{
+    TLineList& lines = document_.Lines;
+    if (lines.LineCount() == 0)
+        return;
+    const std::int32_t h = DecimalToInt(selected_);
+
+    const THeaderKind header = HeaderKindOf(lines.LineView(h));
+    const bool noBoarding = Flag(TFlag::NoBoarding);
+    if (header == THeaderKind::DestinationNoBoarding && !noBoarding)
+        lines.SetLineAt(h, std::string(kHeaderDestination));
+    else if (header == THeaderKind::Destination && noBoarding)
+        lines.SetLineAt(h, std::string(kHeaderNoBoarding));
+
+    lines.SetLineAt(FieldPosition(h, TField::Code), FieldText(TEditField::Code));
+    lines.SetLineAt(FieldPosition(h, TField::Name), FieldText(TEditField::Name));
+    lines.SetLineAt(FieldPosition(h, TField::Ibis1), FieldText(TEditField::Ibis1));
+    lines.SetLineAt(FieldPosition(h, TField::Matrix1), FieldText(TEditField::Matrix1) +
+                                                           Suffix(TSuffix::Line1Bold) + Suffix(TSuffix::Line1Inverted));
+    lines.SetLineAt(FieldPosition(h, TField::Matrix2), FieldText(TEditField::Matrix2) +
+                                                           Suffix(TSuffix::Line2Bold) + Suffix(TSuffix::Line2Symbol));
+    lines.SetLineAt(FieldPosition(h, TField::Ibis2), FieldText(TEditField::Ibis2));
+    if (view_)
+        view_->WrittenBack();
+}
+
+void TEntryEditor::AppendToField(TEditField field, char symbol)
+{
+    SetFieldText(field, FieldText(field) + symbol);
+}
+
+void TEntryEditor::m_1Click() { AppendToField(TEditField::Matrix1, kSymbolTradeFair); }
+void TEntryEditor::u_1Click() { AppendToField(TEditField::Matrix1, kSymbolUBahn); }
+void TEntryEditor::s_1Click() { AppendToField(TEditField::Matrix1, kSymbolSBahn); }
+void TEntryEditor::m_2Click() { AppendToField(TEditField::Matrix2, kSymbolTradeFair); }
+void TEntryEditor::u_2Click() { AppendToField(TEditField::Matrix2, kSymbolUBahn); }
+void TEntryEditor::s_2Click() { AppendToField(TEditField::Matrix2, kSymbolSBahn); }
+
+} // namespace velmora

@@ -1,0 +1,119 @@
+#pragma once
+// The destination being edited: six texts, the flags with their suffix
+// holders, the selected header position and the armed flag.
+//
+// The editor follows the rules of a window toolkit itself, so that every
+// view behaves the same: setting a text or flag to the value it already has
+// runs nothing; setting it to a new value runs its handler at once, nested,
+// before the caller goes on. A view reports the user's edits through
+// SetFieldText, SetFlag and the click handlers, and is told of every change
+// it has to show through TEntryEditorView.
+
+#include "HofDocument.h"
+#include "HofFormat.h"
+#include "HofIndex.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+// The six fields, named after the window's edit fields Edit2 .. Edit7.
+enum class TEditField { Name, Code, Ibis1, Ibis2, Matrix1, Matrix2 };
+inline constexpr int kEditFieldCount = 6;
+
+// The check boxes: nichtEinsteigen, fett1, fett2, invertiert,
+// strassenbahn, flughafen, kaffee.
+enum class TFlag { NoBoarding, Bold1, Bold2, Inverted, Tram, Airport, Coffee };
+inline constexpr int kFlagCount = 7;
+
+// The suffix holders a1_1, a1_2, a2_1, a2_2.
+enum class TSuffix { Line1Bold, Line1Inverted, Line2Bold, Line2Symbol };
+inline constexpr int kSuffixCount = 4;
+
+class TEntryEditorView {
+public:
+    virtual ~TEntryEditorView() = default;
+    virtual void FieldChanged(TEditField field, const std::string& text) = 0;
+    virtual void FlagChanged(TFlag flag, bool value) = 0;
+    // The selected block overlaps another block's header (at conflictLine)
+    // and is not written; -1 when the entry is free again.
+    virtual void ConflictChanged(std::int32_t conflictLine) = 0;
+    // A write-back reached the document.
+    virtual void WrittenBack() {}
+};
+
+class TEntryEditor {
+public:
+    TEntryEditor(THofDocument& document, const THofIndex& index);
+
+    void SetView(TEntryEditorView* view) { view_ = view; }
+
+    // --- What the view reports ---
+    // Selection of entry k of the index; -1 when no entry is selected.
+    void ListBox1Click(std::int32_t entry);
+    // A field's text changed (typed, pasted or set from code).
+    void SetFieldText(TEditField field, std::string text);
+    // A check box's value changed.
+    void SetFlag(TFlag flag, bool value);
+    // A click into one of the six fields.
+    void FieldClick() { Edit2Change(); }
+    // The six symbol buttons: append "µ", "]" or "[" to matrix text 1 or 2.
+    void m_1Click();
+    void u_1Click();
+    void s_1Click();
+    void m_2Click();
+    void u_2Click();
+    void s_2Click();
+
+    // A load begins: nothing may reach the new document before one of its
+    // entries has been selected.
+    void Disarm();
+
+    // --- Handlers, run by the changes above ---
+    void Edit2Change();
+    void fett1Click();
+    void fett2Click();
+    void invertiertClick();
+    void strassenbahnClick();
+    void flughafenClick();
+    void kaffeeClick();
+    void saveBtnClick();
+
+    // --- State ---
+    const std::string& FieldText(TEditField field) const { return fields_[Index(field)]; }
+    bool Flag(TFlag flag) const { return flags_[Index(flag)]; }
+    const std::string& Suffix(TSuffix suffix) const { return suffixes_[Index(suffix)]; }
+    bool IsArmed() const { return armed_; }
+    // The header position of the last successful lookup, as decimal text;
+    // empty before the first selection.
+    const std::string& SelectedHeaderPosition() const { return selected_; }
+    std::int32_t ConflictLine() const { return conflict_; }
+    TMatrixFlags MatrixFlags() const;
+
+private:
+    template <class E> static std::size_t Index(E value) { return static_cast<std::size_t>(value); }
+    void SetSuffix(TSuffix suffix, std::string_view code) { suffixes_[Index(suffix)] = code; }
+    void SetConflict(std::int32_t line);
+    void AppendToField(TEditField field, char symbol);
+    void DecodeMatrixLine(TEditField field, TFlag bold);
+    void PictogramClicked(TFlag own, TFlag firstOther, TFlag secondOther, std::string_view code);
+
+    THofDocument& document_;
+    const THofIndex& index_;
+    TEntryEditorView* view_ = nullptr;
+
+    std::array<std::string, kEditFieldCount> fields_;
+    std::array<bool, kFlagCount> flags_{};
+    std::array<std::string, kSuffixCount> suffixes_;
+    bool armed_ = false;
+    std::string selected_;
+    std::int32_t conflict_ = -1;
+};
+
+// The first line among offsets 1-5 and 8 of the block at header that holds
+// a header line of another block (which a write-back would overwrite), or -1.
+std::int32_t OverlappingHeader(const TLineList& lines, std::int32_t header);
+
+} // namespace velmora

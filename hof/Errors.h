@@ -1,0 +1,53 @@
+#pragma once
+// Failure kinds of the model. Every failure carries its message text and
+// derives from one base, so a caller can catch any of them in one place.
+// Messages are UTF-8 (paths and system texts); texts taken from a file are
+// quoted as their bytes.
+
+#include <stdexcept>
+#include <string>
+
+namespace velmora {
+
+class EVelmoraError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A file cannot be opened for reading.
+class EFOpenError : public EVelmoraError {
+public:
+    using EVelmoraError::EVelmoraError;
+};
+
+// A file cannot be created or replaced.
+class EFCreateError : public EVelmoraError {
+public:
+    using EVelmoraError::EVelmoraError;
+};
+
+// Fewer bytes were written than the text holds.
+class EWriteError : public EVelmoraError {
+public:
+    EWriteError() : EVelmoraError("Stream write error") {}
+};
+
+// A line position outside the list.
+class EStringListError : public EVelmoraError {
+public:
+    explicit EStringListError(int position);
+};
+
+// A text that denotes no 32-bit integer.
+class EConvertError : public EVelmoraError {
+public:
+    explicit EConvertError(const std::string& text);
+};
+
+// A character that has no Windows-1252 byte, or bytes that are no UTF-8.
+class EEncodingError : public EVelmoraError {
+public:
+    using EVelmoraError::EVelmoraError;
+};
+
+} // namespace velmora

@@ -1,0 +1,46 @@
+#include "HofFormat.h"
+
+namespace velmora {
+
+THeaderKind HeaderKindOf(std::string_view line)
+{
+    if (line == kHeaderDestination)
+        return THeaderKind::Destination;
+    if (line == kHeaderNoBoarding)
+        return THeaderKind::DestinationNoBoarding;
+    if (line == kHeaderBusStop)
+        return THeaderKind::BusStop;
+    return THeaderKind::None;
+}
+
+std::string_view SymbolCode(TSymbol symbol)
+{
+    switch (symbol) {
+    case TSymbol::Tram:
+        return kCodeTram;
+    case TSymbol::Airport:
+        return kCodeAirport;
+    case TSymbol::Coffee:
+        return kCodeCoffee;
+    case TSymbol::None:
+        break;
+    }
+    return {};
+}
+
+std::pair<std::string, std::string> ComposeMatrixLines(std::string_view text1, std::string_view text2,
+                                                       const TMatrixFlags& flags)
+{
+    std::string line1(text1);
+    if (flags.boldLine1)
+        line1 += kCodeBold;
+    if (flags.inverted)
+        line1 += kCodeInverted;
+    std::string line2(text2);
+    if (flags.boldLine2)
+        line2 += kCodeBold;
+    line2 += SymbolCode(flags.symbol);
+    return {std::move(line1), std::move(line2)};
+}
+
+} // namespace velmora

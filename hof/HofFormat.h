@@ -1,0 +1,71 @@
+#pragma once
+// What the program knows of a destination file: header lines, the layout of
+// a destination block, marker codes and symbol characters.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace velmora {
+
+inline constexpr std::string_view kHeaderDestination = "[addterminus]";
+inline constexpr std::string_view kHeaderNoBoarding = "[addterminus_allexit]";
+inline constexpr std::string_view kHeaderBusStop = "[addbusstop]";
+
+inline constexpr std::string_view kCodeBold = "*B";
+inline constexpr std::string_view kCodeInverted = "*I";
+inline constexpr std::string_view kCodeTram = "*T";
+inline constexpr std::string_view kCodeAirport = "*F";
+inline constexpr std::string_view kCodeCoffee = "*P";
+
+// Symbol characters: ordinary text that the display shows as a pictogram.
+inline constexpr char kSymbolTradeFair = '\xB5'; // "µ" in Windows-1252
+inline constexpr char kSymbolSBahn = '[';
+inline constexpr char kSymbolUBahn = ']';
+
+enum class THeaderKind { None, Destination, DestinationNoBoarding, BusStop };
+
+// Exact comparison: same bytes, same case, nothing before or after.
+THeaderKind HeaderKindOf(std::string_view line);
+inline bool IsDestinationHeader(THeaderKind kind)
+{
+    return kind == THeaderKind::Destination || kind == THeaderKind::DestinationNoBoarding;
+}
+
+// Line offsets within a destination block, counted from its header.
+enum class TField : std::int32_t {
+    Header = 0,
+    Code = 1,
+    Name = 2,
+    Ibis1 = 3,
+    Matrix1 = 4,
+    Matrix2 = 5,
+    Ibis2 = 8,
+};
+inline constexpr std::int32_t kBlockLastOffset = 8;
+// The offsets a write-back replaces besides the header.
+inline constexpr std::int32_t kWrittenOffsets[] = {1, 2, 3, 4, 5, 8};
+
+inline std::int32_t FieldPosition(std::int32_t header, TField field)
+{
+    return header + static_cast<std::int32_t>(field);
+}
+
+enum class TSymbol { None, Tram, Airport, Coffee };
+
+struct TMatrixFlags {
+    bool boldLine1 = false;
+    bool boldLine2 = false;
+    bool inverted = false;
+    TSymbol symbol = TSymbol::None;
+    bool operator==(const TMatrixFlags&) const = default;
+};
+
+std::string_view SymbolCode(TSymbol symbol); // "*T", "*F", "*P" or empty
+
+// The written form: text 1 + "*B"? + "*I"?, and text 2 + "*B"? + symbol code.
+std::pair<std::string, std::string> ComposeMatrixLines(std::string_view text1, std::string_view text2,
+                                                       const TMatrixFlags& flags);
+
+} // namespace velmora

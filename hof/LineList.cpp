@@ -1,0 +1,171 @@
+#include "LineList.h"
+
+#include "Errors.h"
+#include "FileAccess.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace velmora {
+
+void TLineList::RemoveAll()
+{
+    text_.clear();
+    text_.shrink_to_fit();
+    owned_.clear();
+    spans_.clear();
+}
+
+void TLineList::CheckPosition(std::int32_t position) const
+{
+    if (position < 0 || position >= LineCount())
+        throw EStringListError(position);
+}
+
+std::string_view TLineList::LineView(std::int32_t position) const
+{
+    CheckPosition(position);
+    const Span& span = spans_[static_cast<std::size_t>(position)];
+    if (span.owned)
+        return owned_[span.offset];
+    return std::string_view(text_).substr(span.offset, span.length);
+}
+
+std::string TLineList::LineAt(std::int32_t position) const
+{
+    return std::string(LineView(position));
+}
+
+void TLineList::SetLineAt(std::int32_t position, std::string text)
+{
+    CheckPosition(position);
+    Span& span = spans_[static_cast<std::size_t>(position)];
+    if (span.owned) {
+        owned_[span.offset] = std::move(text);
+        return;
+    }
+    // The old bytes stay unused in text_; a line set again reuses its slot.
+    owned_.push_back(std::move(text));
+    span = Span{owned_.size() - 1, 0, 1};
+}
+
+std::int32_t TLineList::Append(std::string text)
+{
+    if (spans_.size() >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw EStringListError(LineCount());
+    owned_.push_back(std::move(text));
+    spans_.push_back(Span{owned_.size() - 1, 0, 1});
+    return LineCount() - 1;
+}
+
+void TLineList::SetText(std::string bytes)
+{
+    // Everything from the first NUL on is dropped.
+    if (const void* nul = std::memchr(bytes.data(), 0, bytes.size()))
+        bytes.resize(static_cast<std::size_t>(static_cast<const char*>(nul) - bytes.data()));
+
+    const char* const data = bytes.data();
+    const std::size_t size = bytes.size();
+
+    // Count first so the span vector is allocated once: a growing vector
+    // would briefly hold two copies and double the peak memory of a load.
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == '\n' || (data[i] == '\r' && (i + 1 == size || data[i + 1] != '\n')))
+            ++count;
+    }
+    if (size > 0 && data[size - 1] != '\n' && data[size - 1] != '\r')
+        ++count; // a last line without a line break
+    if (count > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw EStringListError(std::numeric_limits<std::int32_t>::max());
+
+    std::vector<Span> spans;
+    spans.reserve(count);
+    std::vector<std::string> owned;
+    std::size_t pos = 0;
+    while (pos < size) {
+        std::size_t end = pos;
+        while (end < size && data[end] != '\r' && data[end] != '\n')
+            ++end;
+        const std::size_t length = end - pos;
+        if (length >= std::numeric_limits<std::uint32_t>::max()) {
+            owned.emplace_back(data + pos, length);
+            spans.push_back(Span{owned.size() - 1, 0, 1});
+        } else {
+            spans.push_back(Span{pos, static_cast<std::uint32_t>(length), 0});
+        }
+        pos = end;
+        if (pos < size && data[pos] == '\r')
+            ++pos;
+        if (pos < size && data[pos] == '\n')
+            ++pos;
+    }
+
+    text_ = std::move(bytes);
+    owned_ = std::move(owned);
+    spans_ = std::move(spans);
+}
+
+template <class Sink> void TLineList::ForEachChunk(Sink&& sink) const
+{
+    // The written text is passed on in pieces of about 1 MiB, so a save
+    // needs no second copy of a large file in memory.
+    constexpr std::size_t kChunk = 1u << 20;
+    std::string chunk;
+    chunk.reserve(kChunk + 2);
+    for (std::int32_t i = 0; i < LineCount(); ++i) {
+        const std::string_view line = LineView(i);
+        if (line.size() >= kChunk) {
+            if (!chunk.empty()) {
+                sink(chunk.data(), chunk.size());
+                chunk.clear();
+            }
+            sink(line.data(), line.size());
+            sink("\r\n", 2);
+            continue;
+        }
+        chunk.append(line);
+        chunk.append("\r\n", 2);
+        if (chunk.size() >= kChunk) {
+            sink(chunk.data(), chunk.size());
+            chunk.clear();
+        }
+    }
+    if (!chunk.empty())
+        sink(chunk.data(), chunk.size());
+}
+
+std::string TLineList::Text() const
+{
+    std::string text;
+    ForEachChunk([&text](const char* data, std::size_t size) { text.append(data, size); });
+    return text;
+}
+
+void TLineList::ReadFromFile(const std::filesystem::path& path)
+{
+    SetText(ReadWholeFile(path));
+}
+
+std::size_t WriteChunkToFile(std::FILE* file, const char* data, std::size_t size)
+{
+    return std::fwrite(data, 1, size, file);
+}
+
+void TLineList::WriteToFile(const std::filesystem::path& path) const
+{
+    WriteToFile(path, WriteChunkToFile);
+}
+
+void TLineList::WriteToFile(const std::filesystem::path& path, const TChunkWriter& writer) const
+{
+    ReplaceFile(path, [&](std::FILE* file) {
+        ForEachChunk([&](const char* data, std::size_t size) {
+            if (writer(file, data, size) != size)
+                throw EWriteError();
+        });
+    });
+}
+
+} // namespace velmora

@@ -1,0 +1,65 @@
+#pragma once
+// An ordered list of lines, each a byte string, filled from a file in one
+// step and written back in one step with CR LF after every line.
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// Writes size bytes to the file and returns how many were taken. The save
+// treats any shortfall as a failed write; tests replace this to simulate a
+// full disk.
+using TChunkWriter = std::function<std::size_t(std::FILE* file, const char* data, std::size_t size)>;
+
+// The real writer: fwrite.
+std::size_t WriteChunkToFile(std::FILE* file, const char* data, std::size_t size);
+
+class TLineList {
+public:
+    void RemoveAll();
+    std::int32_t LineCount() const { return static_cast<std::int32_t>(spans_.size()); }
+
+    // A copy of the line; EStringListError outside 0 .. LineCount()-1.
+    std::string LineAt(std::int32_t position) const;
+    // The same bytes without a copy; valid until the list next changes.
+    std::string_view LineView(std::int32_t position) const;
+    void SetLineAt(std::int32_t position, std::string text);
+    std::int32_t Append(std::string text);
+
+    // Replaces all lines by those of the file; on EFOpenError the list keeps
+    // its lines.
+    void ReadFromFile(const std::filesystem::path& path);
+    // Writes every line followed by CR LF. The file is replaced only once
+    // every byte has reached the disk: on any failure the former file stays.
+    void WriteToFile(const std::filesystem::path& path) const;
+    void WriteToFile(const std::filesystem::path& path, const TChunkWriter& writer) const;
+
+    // The reading rules on bytes in memory: CR LF, LF and CR each end a line,
+    // the first NUL ends the text.
+    void SetText(std::string bytes);
+    // The written form: every line followed by CR LF.
+    std::string Text() const;
+
+private:
+    // A line is a span of text_ (as read) or, once set, a string of owned_.
+    // This keeps a loaded file at one buffer plus 16 bytes a line.
+    struct Span {
+        std::uint64_t offset; // into text_, or index into owned_
+        std::uint32_t length; // used for lines in text_
+        std::uint32_t owned;  // 1: offset indexes owned_
+    };
+    void CheckPosition(std::int32_t position) const;
+    template <class Sink> void ForEachChunk(Sink&& sink) const;
+
+    std::string text_;
+    std::vector<std::string> owned_;
+    std::vector<Span> spans_;
+};
+
+} // namespace velmora

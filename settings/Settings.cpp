@@ -1,0 +1,112 @@
+#include "Settings.h"
+
+#include "hof/Cp1252.h"
+#include "hof/Errors.h"
+#include "hof/LineList.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kOpenMarker = "[OpenST]";
+constexpr std::string_view kSaveMarker = "[SaveST]";
+
+} // namespace
+
+std::filesystem::path ExecutablePath()
+{
+#ifdef _WIN32
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length < buffer.size()) {
+            buffer.resize(length);
+            return buffer;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+#else
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : path;
+#endif
+}
+
+std::filesystem::path FolderOfExecutable(const std::filesystem::path& executable)
+{
+    const std::u8string text = executable.u8string();
+    const std::size_t cut = text.find_last_of(u8"/\\:");
+    if (cut == std::u8string::npos)
+        return {};
+    return std::filesystem::path(text.substr(0, cut + 1));
+}
+
+void TSettings::DetermineProgramFolder()
+{
+    ProgramFolder = FolderOfExecutable(ExecutablePath());
+}
+
+std::filesystem::path TSettings::FilePath() const
+{
+    return ProgramFolder / "ns" / "settings.cfg";
+}
+
+void TSettings::ReadFrom(const TLineList& lines)
+{
+    for (std::int32_t i = 0; i < lines.LineCount(); ++i) {
+        if (lines.LineView(i) == kOpenMarker)
+            OpenFolder = lines.LineAt(i + 1);
+        if (lines.LineView(i) == kSaveMarker)
+            SaveFolder = lines.LineAt(i + 1);
+    }
+}
+
+void TSettings::Load()
+{
+    DetermineProgramFolder();
+    TLineList lines;
+    try {
+        lines.ReadFromFile(FilePath());
+        ReadFrom(lines);
+    } catch (const EVelmoraError&) {
+        // A missing file or a marker on the last line ends the load quietly.
+    }
+}
+
+TLineList TSettings::Lines() const
+{
+    TLineList lines;
+    for (const char* line : {"[settings]", "1", "", "[lang]", "DE", "", "[OpenST]"})
+        lines.Append(line);
+    lines.Append(OpenFolder);
+    for (const char* line : {"", "[SaveST]"})
+        lines.Append(line);
+    lines.Append(SaveFolder);
+    for (const char* line : {"", "[update]", "10", "", "[update1]", "0", "", "[update2]", "0", "", "[update3]", "0",
+                             "", "[]"})
+        lines.Append(line);
+    return lines;
+}
+
+void TSettings::Save() const
+{
+    // The folder ns must exist: a missing one fails here as EFCreateError.
+    Lines().WriteToFile(FilePath());
+}
+
+std::filesystem::path FolderFromSettings(const std::string& bytes)
+{
+    const std::string utf8 = Cp1252ToUtf8(bytes);
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string FolderToSettings(const std::filesystem::path& folder)
+{
+    const std::u8string utf8 = folder.u8string();
+    return Utf8ToCp1252(std::string(utf8.begin(), utf8.end()));
+}
+
+} // namespace velmora
