@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts the program on the user's display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BUILD_TESTS=OFF >/dev/null
+cmake --build build/release -j "$(nproc)" --target velmora
+exec build/release/app/velmora
