@@ -1,0 +1,193 @@
+#!/usr/bin/env bash
+# End-to-end: starts the real program in a fresh Xvfb display and drives it
+# as a person would, with xdotool: load through the real open dialog, select
+# an entry, tick a box, type, press a symbol button, save through the real
+# save dialog, confirm the message box; then compares the saved bytes.
+#
+#   e2e.sh sample   VELMORA_EXE SAMPLE.hof EXPECTED.hof
+#   e2e.sh realfile VELMORA_EXE REAL.hof
+#   e2e.sh windows  VELMORA_EXE SAMPLE.hof   (screenshots of the four windows)
+#
+# Screenshots go to $VELMORA_SCREENSHOT_DIR when it is set. Every wait polls
+# for the condition it needs, with a deadline.
+set -euo pipefail
+
+mode=$1
+exe=$2
+input=$3
+expected=${4:-}
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${DISPLAY:-}" ]; then
+    import -window root "$work/failure.png" 2>/dev/null && cp "$work/failure.png" "${TMPDIR:-/tmp}/velmora-e2e-failure.png" &&
+      echo "screen at failure: ${TMPDIR:-/tmp}/velmora-e2e-failure.png" >&2
+  fi
+  exit 1
+}
+
+# wait_for SECONDS DESCRIPTION COMMAND...: polls COMMAND every 50 ms.
+wait_for() {
+  local seconds=$1 what=$2
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -ge $deadline ] && fail "timed out waiting for $what"
+    sleep 0.05
+  done
+}
+
+# The program's own folder, with the ns folder its settings live in.
+mkdir -p "$work/prog/ns" "$work/in" "$work/out"
+cp "$exe" "$work/prog/velmora"
+cp "$input" "$work/in/input.hof"
+
+# A display of our own: Xvfb picks a free number and reports it.
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display=""
+read -r -t 20 display <&3 || fail "Xvfb did not start"
+export DISPLAY=":$display"
+
+QT_QPA_PLATFORM=xcb "$work/prog/velmora" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+visible_window() { xdotool search --onlyvisible --name "$1" | head -n 1; }
+window_size() { xdotool getwindowgeometry "$1" | awk '/Geometry/ {print $2}'; }
+
+# The main window is the visible "Velmora" window of 1065 x 813.
+main_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null); do
+    if [ "$(window_size "$id")" = "1065x813" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
+shot() {
+  [ -n "${VELMORA_SCREENSHOT_DIR:-}" ] || return 0
+  mkdir -p "$VELMORA_SCREENSHOT_DIR"
+  import -window "$1" "$VELMORA_SCREENSHOT_DIR/$2.png"
+}
+
+# click WINDOW X Y: a left click at a point of the window's client area.
+click() {
+  xdotool mousemove --window "$1" "$2" "$3"
+  xdotool click 1
+}
+
+focus() { xdotool windowfocus --sync "$1"; }
+
+# run_dialog TITLE TEXT: types TEXT into the file name field of the modal
+# dialog titled TITLE and confirms it.
+run_dialog() {
+  wait_for 10 "the dialog \"$1\"" visible_window "$1"
+  local dialog
+  dialog=$(visible_window "$1")
+  focus "$dialog"
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 5 "$2"
+  xdotool key Return
+  wait_for 10 "the dialog \"$1\" to close" bash -c "! xdotool search --onlyvisible --name '$1' | grep -q ."
+}
+
+confirm_message() {
+  wait_for 10 "the message \"$1\"" visible_window "$1"
+  local box
+  box=$(visible_window "$1")
+  focus "$box"
+  xdotool key Return
+  wait_for 10 "the message \"$1\" to close" bash -c "! xdotool search --onlyvisible --name '$1' | grep -q ."
+}
+
+if [ "$mode" = windows ]; then
+  wait_for 10 "the intro window" bash -c "xdotool search --onlyvisible --name '^Velmora$' | grep -q ."
+  intro=$(xdotool search --onlyvisible --name '^Velmora$' | head -n 1)
+  [ "$(window_size "$intro")" = "596x441" ] && shot "$intro" intro
+fi
+
+wait_for 15 "the main window" main_window
+main=$(main_window)
+wait_for 10 "the intro window to go" bash -c "[ \$(xdotool search --onlyvisible --name '^Velmora$' | wc -l) -eq 1 ]"
+focus "$main"
+
+# Step 1: "Durchsuchen..." (Button4), the open dialog.
+click "$main" 492 311
+run_dialog "Lade die original .hof Datei!" "$work/in/input.hof"
+
+case "$mode" in
+  sample)
+    # Step 2: the third entry ("Hauptbahnhof"), "Fett" of line 2, " Nord"
+    # typed at the end of the name, "+ µ" beside line 1.
+    click "$main" 200 450
+    click "$main" 768 550
+    click "$main" 690 389
+    xdotool key End
+    xdotool type --delay 20 " Nord"
+    click "$main" 831 519
+    ;;
+  realfile)
+    # The first entry, "Fett" of line 1.
+    click "$main" 200 418
+    click "$main" 768 520
+    ;;
+  windows)
+    click "$main" 200 450
+    shot "$main" main
+    click "$main" 57 171
+    wait_for 10 "the settings window" bash -c "xdotool search --onlyvisible --name '' | while read -r w; do [ \"\$(xdotool getwindowgeometry \$w | awk '/Geometry/ {print \$2}')\" = 571x713 ] && exit 0; done; exit 1"
+    for w in $(xdotool search --onlyvisible --name ''); do
+      [ "$(window_size "$w")" = "571x713" ] && settings=$w
+    done
+    shot "$settings" settings
+    click "$settings" 84 678 # "Abbrechen"
+    click "$main" 162 171    # "Info und Copyright"
+    wait_for 10 "the info window" bash -c "xdotool search --onlyvisible --name '' | while read -r w; do [ \"\$(xdotool getwindowgeometry \$w | awk '/Geometry/ {print \$2}')\" = 571x696 ] && exit 0; done; exit 1"
+    for w in $(xdotool search --onlyvisible --name ''); do
+      [ "$(window_size "$w")" = "571x696" ] && info=$w
+    done
+    shot "$info" info
+    click "$info" 474 666 # "Schließen"
+    echo "PASS: screenshots taken"
+    exit 0
+    ;;
+esac
+
+# Step 3: "Durchsuchen..." (Button5), the save dialog; the name rule adds ".hof".
+click "$main" 492 731
+run_dialog "Speicher die neue .hof Datei ab!" "$work/out/neu"
+confirm_message "Datei gespeichert"
+
+[ -f "$work/out/neu.hof" ] || fail "no file was saved"
+
+if [ "$mode" = realfile ]; then
+  # Expected: the input with CR LF line ends and "*B" behind matrix line 1 of
+  # the first destination.
+  header=$(grep -n -a -m1 -E $'^\\[addterminus(_allexit)?\\]\r?$' "$work/in/input.hof" | cut -d: -f1)
+  [ -n "$header" ] || fail "the real file has no destination"
+  line=$((header + 4))
+  awk -v n="$line" 'BEGIN { RS = "\r\n|\n|\r"; ORS = "\r\n" } NR == n { $0 = $0 "*B" } { print }' \
+    "$work/in/input.hof" >"$work/expected.hof"
+  expected="$work/expected.hof"
+fi
+
+if ! cmp "$expected" "$work/out/neu.hof"; then
+  cmp -l "$expected" "$work/out/neu.hof" | head -n 20 >&2 || true
+  fail "the saved file differs from the expected bytes"
+fi
+
+echo "PASS: $mode"
