@@ -1,0 +1,51 @@
+#pragma once
+// A round trip through the whole model - load, select every entry, write
+// each one back unchanged, save - checked against a small oracle of its own
+// that reads the raw bytes without any model code.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velmora::roundtrip {
+
+// The line rules, written out here once more: CR LF, LF and a lone CR end a
+// line, the first NUL ends the text, a last line without a break counts.
+std::vector<std::string> SplitAsRead(const std::string& raw);
+
+// The raw bytes as a save must write them when no line is edited: every
+// line end made CR LF, a CR CR LF two of them, CR LF behind the last line.
+std::string NormalizeLineEnds(const std::string& raw);
+
+struct TRoundTripCounts {
+    std::int32_t lines = 0;
+    std::int32_t entries = 0;
+    std::int32_t conflicts = 0;   // blocks that overlap another block's header
+    std::int32_t cutOff = 0;      // blocks whose last line is beyond the end
+    std::int32_t writtenLines = 0; // distinct lines that some write-back set
+};
+
+// Runs the round trip on the file at source, saving into workDir. Every
+// mismatch is reported as a non-fatal gtest failure; the counts describe
+// what was exercised.
+TRoundTripCounts CheckRoundTrip(const std::filesystem::path& source, const std::filesystem::path& workDir);
+
+// A fresh, empty folder below the system's temporary folder; removed again
+// by the destructor.
+class TTempFolder {
+public:
+    TTempFolder();
+    ~TTempFolder();
+    TTempFolder(const TTempFolder&) = delete;
+    TTempFolder& operator=(const TTempFolder&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string ReadBytes(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
+
+} // namespace velmora::roundtrip
