@@ -1,0 +1,44 @@
+#include "FakeDesktop.h"
+
+namespace velmora::uitest {
+
+std::optional<QString> TFakeDesktop::NextAnswer()
+{
+    if (answers.empty())
+        return std::nullopt;
+    std::optional<QString> answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::optional<QString> TFakeDesktop::OpenFile(const QString& title, const QString& filter,
+                                              const QString& initialFolder, const QString& initialName)
+{
+    dialogs.push_back({QStringLiteral("open"), title, filter, initialFolder, initialName});
+    return NextAnswer();
+}
+
+std::optional<QString> TFakeDesktop::SaveFile(const QString& title, const QString& filter,
+                                              const QString& initialFolder, const QString& initialName)
+{
+    dialogs.push_back({QStringLiteral("save"), title, filter, initialFolder, initialName});
+    return NextAnswer();
+}
+
+std::optional<QString> TFakeDesktop::ChooseFolder(const QString& title, const QString& startFolder)
+{
+    dialogs.push_back({QStringLiteral("folder"), title, QString(), startFolder, QString()});
+    return NextAnswer();
+}
+
+void TFakeDesktop::MessageBox(const QString& text, const QString& title, TMessageIcon icon)
+{
+    messages.push_back({text, title, icon});
+}
+
+void TFakeDesktop::OpenUrl(const QString& url)
+{
+    urls.append(url);
+}
+
+} // namespace velmora::uitest

@@ -1,0 +1,52 @@
+#pragma once
+// Stands in for the dialogs, message boxes and browser: records every
+// request and answers dialogs from a queue (an empty queue cancels), so no
+// test ever waits on a modal window.
+
+#include "ui/Desktop.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace velmora::uitest {
+
+struct TDialogRequest {
+    QString kind; // "open", "save" or "folder"
+    QString title;
+    QString filter;
+    QString folder;
+    QString name;
+};
+
+struct TMessage {
+    QString text;
+    QString title;
+    TMessageIcon icon;
+};
+
+class TFakeDesktop : public TDesktop {
+public:
+    std::optional<QString> OpenFile(const QString& title, const QString& filter, const QString& initialFolder,
+                                    const QString& initialName) override;
+    std::optional<QString> SaveFile(const QString& title, const QString& filter, const QString& initialFolder,
+                                    const QString& initialName) override;
+    std::optional<QString> ChooseFolder(const QString& title, const QString& startFolder) override;
+    void MessageBox(const QString& text, const QString& title, TMessageIcon icon) override;
+    void OpenUrl(const QString& url) override;
+
+    // The next dialog answers with this; nullopt cancels.
+    void Answer(std::optional<QString> answer) { answers.push_back(std::move(answer)); }
+
+    std::vector<TDialogRequest> dialogs;
+    std::vector<TMessage> messages;
+    QStringList urls;
+
+private:
+    std::optional<QString> NextAnswer();
+    std::deque<std::optional<QString>> answers;
+};
+
+} // namespace velmora::uitest

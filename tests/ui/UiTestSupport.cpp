@@ -1,0 +1,84 @@
+#include "UiTestSupport.h"
+
+#include "ui/AppWindows.h"
+#include "ui/IntroUNIT.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+namespace velmora::uitest {
+
+TAppWindows::TAppWindows()
+{
+    SetDesktop(&desktop);
+    CreateAppWindows();
+}
+
+TAppWindows::~TAppWindows()
+{
+    DestroyAppWindows();
+    SetDesktop(nullptr);
+    RemoveSettingsFolder();
+}
+
+void TAppWindows::FinishIntro()
+{
+    while (FrmIntro->Timer1()->isActive())
+        FrmIntro->Timer1Timer();
+}
+
+void Click(QWidget* window, const char* name)
+{
+    QWidget* control = Control(window, name);
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->click();
+    else
+        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+}
+
+QString SettingsFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/ns");
+}
+
+void WriteSettingsFile(const QByteArray& openFolder, const QByteArray& saveFolder)
+{
+    QDir().mkpath(SettingsFolder());
+    WriteFileBytes(SettingsFolder() + QStringLiteral("/settings.cfg"),
+                   "[settings]\r\n1\r\n\r\n[lang]\r\nDE\r\n\r\n[OpenST]\r\n" + openFolder +
+                       "\r\n\r\n[SaveST]\r\n" + saveFolder + "\r\n\r\n[]\r\n");
+}
+
+void RemoveSettingsFolder()
+{
+    QDir(SettingsFolder()).removeRecursively();
+}
+
+QByteArray ReadFileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+void WriteFileBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray CrLfLines(std::initializer_list<const char*> lines)
+{
+    QByteArray bytes;
+    for (const char* line : lines)
+        bytes += QByteArray(line) + "\r\n";
+    return bytes;
+}
+
+} // namespace velmora::uitest

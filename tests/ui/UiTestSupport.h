@@ -1,0 +1,58 @@
+#pragma once
+// The four windows for one test, with the fake desktop installed, and small
+// helpers to reach controls by name and to make files.
+
+#include "FakeDesktop.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QTemporaryDir;
+
+namespace velmora::uitest {
+
+// Creates the four windows as the program does, with the fake desktop in
+// place; destroys them again at the end of the test, and with them the
+// settings folder ns beside the test program.
+class TAppWindows {
+public:
+    TAppWindows();
+    ~TAppWindows();
+    TAppWindows(const TAppWindows&) = delete;
+    TAppWindows& operator=(const TAppWindows&) = delete;
+
+    // Runs the fade to its end: the main window is shown, the settings loaded.
+    void FinishIntro();
+
+    TFakeDesktop desktop;
+};
+
+// A control of a window by object name; fails the test when it is missing.
+template <class T = QWidget> T* Control(QWidget* window, const char* name)
+{
+    T* control = window->findChild<T*>(QString::fromLatin1(name));
+    if (!control)
+        qFatal("no control %s in %s", name, qPrintable(window->objectName()));
+    return control;
+}
+
+// Clicks a button, or presses and releases the left mouse button on any
+// other control.
+void Click(QWidget* window, const char* name);
+
+// The settings file's folder beside the test program.
+QString SettingsFolder();
+// Writes ns/settings.cfg with the two folders (Windows-1252 bytes).
+void WriteSettingsFile(const QByteArray& openFolder, const QByteArray& saveFolder);
+void RemoveSettingsFolder();
+
+QByteArray ReadFileBytes(const QString& path);
+void WriteFileBytes(const QString& path, const QByteArray& bytes);
+
+// Lines joined with CR LF after each, as a destination file on disk.
+QByteArray CrLfLines(std::initializer_list<const char*> lines);
+
+} // namespace velmora::uitest

@@ -1,0 +1,42 @@
+#include "ui/AppWindows.h"
+
+#include "ui/EinstellungenUNIT.h"
+#include "ui/InfoUNIT.h"
+#include "ui/IntroUNIT.h"
+#include "ui/MainUNIT.h"
+
+#include <QtGlobal>
+
+// The pictures live in a static library: their registration must be pulled in
+// by name, outside any namespace.
+static void InitAssets()
+{
+#ifdef VELMORA_HAVE_ASSETS
+    Q_INIT_RESOURCE(assets);
+#endif
+}
+
+namespace velmora {
+
+void CreateAppWindows()
+{
+    InitAssets();
+    FrmIntro = new TFrmIntro;
+    FrmMain = new TFrmMain;
+    FrmEinstellungen = new TFrmEinstellungen;
+    FrmInfo = new TFrmInfo;
+}
+
+void DestroyAppWindows()
+{
+    delete FrmInfo;
+    FrmInfo = nullptr;
+    delete FrmEinstellungen;
+    FrmEinstellungen = nullptr;
+    delete FrmMain;
+    FrmMain = nullptr;
+    delete FrmIntro;
+    FrmIntro = nullptr;
+}
+
+} // namespace velmora

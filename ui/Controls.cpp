@@ -1,0 +1,96 @@
+#include "ui/Controls.h"
+
+#include "ui/ClickLabel.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <limits>
+
+namespace velmora {
+
+TClickLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font, int x, int y,
+                       int width, int height)
+{
+    auto* label = new TClickLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    if (width < 0) {
+        label->adjustSize();
+        label->move(x, y);
+    } else {
+        label->setGeometry(x, y, width, height);
+    }
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+TClickLabel* MakeRightLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font, int right,
+                            int y)
+{
+    TClickLabel* label = MakeLabel(parent, name, text, font, 0, y);
+    label->move(right - label->width(), y);
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    return label;
+}
+
+TClickLabel* MakePicture(QWidget* parent, const QString& name, const QString& resource, int x, int y, int width,
+                         int height, bool stretched)
+{
+    auto* picture = new TClickLabel(parent);
+    picture->setObjectName(name);
+    picture->setPixmap(QPixmap(resource));
+    picture->setScaledContents(stretched);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setGeometry(x, y, width, height);
+    return picture;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, int x, int y, int width,
+                        int height)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setGeometry(x, y, width, height);
+    return button;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const QString& name, int x, int y, int width, int height, bool readOnly)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setReadOnly(readOnly);
+    // A destination line has no length limit.
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setGeometry(x, y, width, height);
+    return edit;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& text, int x, int y, int width,
+                        int height)
+{
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(name);
+    box->setGeometry(x, y, width, height);
+    return box;
+}
+
+} // namespace velmora
+
+namespace velmora {
+
+void ChainTabOrder(std::initializer_list<QWidget*> order)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* widget : order) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,34 @@
+#pragma once
+// Everything modal or outside the program: file and folder dialogs, message
+// boxes and the browser. The windows ask through Desktop(), so tests can put
+// a recording fake in place of the real dialogs.
+
+#include <QString>
+
+#include <optional>
+
+namespace velmora {
+
+enum class TMessageIcon { Information, Warning, Critical };
+
+class TDesktop {
+public:
+    virtual ~TDesktop() = default;
+    // The chosen file, or nothing when the dialog was cancelled.
+    virtual std::optional<QString> OpenFile(const QString& title, const QString& filter,
+                                            const QString& initialFolder, const QString& initialName) = 0;
+    virtual std::optional<QString> SaveFile(const QString& title, const QString& filter,
+                                            const QString& initialFolder, const QString& initialName) = 0;
+    // The chosen folder, or nothing when the chooser was cancelled.
+    virtual std::optional<QString> ChooseFolder(const QString& title, const QString& startFolder) = 0;
+    // Modal, one OK button.
+    virtual void MessageBox(const QString& text, const QString& title, TMessageIcon icon) = 0;
+    virtual void OpenUrl(const QString& url) = 0;
+};
+
+// The desktop in use: the system's unless one was installed.
+TDesktop& Desktop();
+// Installs a desktop (not owned); nullptr goes back to the system's.
+void SetDesktop(TDesktop* desktop);
+
+} // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+// The look shared by all windows: white ground, Arial, the accent colour
+// and grey.
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+namespace velmora {
+
+inline const QColor kAccentColour(24, 151, 188); // 1897BC
+inline const QColor kGreyColour(128, 128, 128);
+
+// Arial at a character height in pixels.
+QFont ArialFont(int pixels, bool bold = false);
+// The step numbers of the main window.
+QFont ArialBlackFont(int pixels);
+
+void SetTextColour(QWidget* widget, const QColor& colour);
+// The system's window-text colour, as a window without own colours has it.
+QColor WindowTextColour();
+// White ground, drawn by the widget itself.
+void PaintWhite(QWidget* widget);
+// A top-level window of fixed client size, white, Arial 13 px, centred on
+// the screen.
+void SetUpWindow(QWidget* window, int width, int height);
+
+} // namespace velmora
