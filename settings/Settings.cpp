@@ -67,6 +67,11 @@ void TSettings::ReadFrom(const TLineList& lines)
 void TSettings::Load()
 {
     DetermineProgramFolder();
+    ReadFile();
+}
+
+void TSettings::ReadFile()
+{
     TLineList lines;
     try {
         lines.ReadFromFile(FilePath());

@@ -19,10 +19,12 @@ public:
     void DetermineProgramFolder();
     std::filesystem::path FilePath() const;
 
-    // Determines the program folder, then reads the file. A missing or
-    // unreadable file, or a marker on the last line, ends the load quietly;
-    // what was set until then stays.
+    // Determines the program folder, then reads the file (ReadFile).
     void Load();
+    // Reads the file in the program folder as it stands. A missing or
+    // unreadable file, or a marker on the last line, ends the read quietly;
+    // what was set until then stays.
+    void ReadFile();
     // Writes the 25 lines; failures (EFCreateError, EWriteError) reach the
     // caller. The folder ns is never created.
     void Save() const;
