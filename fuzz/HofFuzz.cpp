@@ -1,0 +1,253 @@
+// libFuzzer target for the destination-file model.
+//
+// Input: the bytes of a destination file. The reading rules drop everything
+// from the first NUL on, so the bytes behind the first NUL are free to steer
+// the run: they choose whether the file goes through memory or the disk and
+// which edits each entry gets. An input without a NUL is a plain file whose
+// entries are only written back unchanged.
+//
+// For every listed entry: select it, apply a few edits, write it back, and
+// check that no line outside offsets 0-5 and 8 of its block changed, that
+// the header only toggled between the two destination headers, and that the
+// written lines are exactly the editor's state. At the end the document is
+// written out and read again, and must come back line for line.
+
+#include "hof/Errors.h"
+#include "hof/HofFormat.h"
+#include "hof/HofWorkspace.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#ifdef _WIN32
+#include <process.h>
+#define VELMORA_GETPID _getpid
+#else
+#include <unistd.h>
+#define VELMORA_GETPID getpid
+#endif
+
+using namespace velmora;
+
+namespace {
+
+// Stops the run with a message that libFuzzer keeps beside the crash input.
+[[noreturn]] void Fail(const char* what, std::int64_t line = -1)
+{
+    std::fprintf(stderr, "velmora fuzz check failed: %s (line %lld)\n", what, static_cast<long long>(line));
+    std::abort();
+}
+
+void Check(bool ok, const char* what, std::int64_t line = -1)
+{
+    if (!ok)
+        Fail(what, line);
+}
+
+// The line rules written out once more, to hold the model's reading against.
+std::vector<std::string> ReferenceLines(std::string_view bytes)
+{
+    bytes = bytes.substr(0, bytes.find('\0'));
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n')
+            continue;
+        lines.emplace_back(bytes.substr(start, i - start));
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size())
+        lines.emplace_back(bytes.substr(start));
+    return lines;
+}
+
+std::vector<std::string> Snapshot(const TLineList& list)
+{
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(list.LineCount()));
+    for (std::int32_t i = 0; i < list.LineCount(); ++i)
+        lines.emplace_back(list.LineView(i));
+    return lines;
+}
+
+void CheckSameLines(const TLineList& list, const std::vector<std::string>& expected, const char* what)
+{
+    Check(list.LineCount() == static_cast<std::int32_t>(expected.size()), what);
+    for (std::int32_t i = 0; i < list.LineCount(); ++i)
+        Check(list.LineView(i) == expected[static_cast<std::size_t>(i)], what, i);
+}
+
+std::filesystem::path ScratchFile(const char* name)
+{
+    return std::filesystem::temp_directory_path() /
+           ("velmora-fuzz-" + std::to_string(VELMORA_GETPID()) + "-" + name);
+}
+
+void WriteRaw(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size)
+{
+    std::FILE* file = std::fopen(path.string().c_str(), "wb");
+    Check(file != nullptr, "cannot create the scratch file");
+    Check(std::fwrite(data, 1, size, file) == size, "cannot write the scratch file");
+    std::fclose(file);
+}
+
+// A field text as a user could type it: no CR, LF or NUL.
+std::string TypedText(FuzzedDataProvider& script)
+{
+    std::string text = script.ConsumeRandomLengthString(48);
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+    return text;
+}
+
+void RandomEdit(TEntryEditor& editor, FuzzedDataProvider& script)
+{
+    switch (script.ConsumeIntegralInRange(0, 2)) {
+    case 0: {
+        const auto field = static_cast<TEditField>(script.ConsumeIntegralInRange(0, kEditFieldCount - 1));
+        editor.SetFieldText(field, TypedText(script));
+        break;
+    }
+    case 1: {
+        const auto flag = static_cast<TFlag>(script.ConsumeIntegralInRange(0, kFlagCount - 1));
+        editor.SetFlag(flag, script.ConsumeBool());
+        break;
+    }
+    default:
+        switch (script.ConsumeIntegralInRange(0, 5)) {
+        case 0: editor.m_1Click(); break;
+        case 1: editor.u_1Click(); break;
+        case 2: editor.s_1Click(); break;
+        case 3: editor.m_2Click(); break;
+        case 4: editor.u_2Click(); break;
+        default: editor.s_2Click(); break;
+        }
+        break;
+    }
+}
+
+bool IsWrittenOffset(std::int64_t offset)
+{
+    return (offset >= 1 && offset <= 5) || offset == kBlockLastOffset;
+}
+
+// Everything the write-back of the block at h may have done to the lines.
+void CheckBlockEdit(const TEntryEditor& editor, const TLineList& lines, std::vector<std::string>& before,
+                    std::int32_t h, bool writtenBack)
+{
+    Check(lines.LineCount() == static_cast<std::int32_t>(before.size()), "line count changed");
+    for (std::int32_t i = 0; i < lines.LineCount(); ++i) {
+        const std::string_view now = lines.LineView(i);
+        std::string& was = before[static_cast<std::size_t>(i)];
+        if (now == was)
+            continue;
+        const std::int64_t offset = static_cast<std::int64_t>(i) - h;
+        if (!editor.IsArmed())
+            Fail("a line changed although the editor is not armed", i);
+        if (offset == 0) {
+            const bool toggled = (was == kHeaderDestination && now == kHeaderNoBoarding) ||
+                                 (was == kHeaderNoBoarding && now == kHeaderDestination);
+            Check(toggled, "the header changed into something else", i);
+        } else if (!IsWrittenOffset(offset)) {
+            Fail("a line outside the edited block changed", i);
+        }
+        was = std::string(now);
+    }
+    if (!editor.IsArmed() || !writtenBack)
+        return;
+
+    // An armed editor has just written its state: the block must show it.
+    const TMatrixFlags flags = editor.MatrixFlags();
+    const int pictograms = editor.Flag(TFlag::Tram) + editor.Flag(TFlag::Airport) + editor.Flag(TFlag::Coffee);
+    Check(pictograms <= 1, "more than one pictogram set");
+    const auto [line1, line2] =
+        ComposeMatrixLines(editor.FieldText(TEditField::Matrix1), editor.FieldText(TEditField::Matrix2), flags);
+    Check(lines.LineView(h + 1) == editor.FieldText(TEditField::Code), "code line", h + 1);
+    Check(lines.LineView(h + 2) == editor.FieldText(TEditField::Name), "name line", h + 2);
+    Check(lines.LineView(h + 3) == editor.FieldText(TEditField::Ibis1), "IBIS 1 line", h + 3);
+    Check(lines.LineView(h + 4) == line1, "matrix line 1", h + 4);
+    Check(lines.LineView(h + 5) == line2, "matrix line 2", h + 5);
+    Check(lines.LineView(h + 8) == editor.FieldText(TEditField::Ibis2), "IBIS 2 line", h + 8);
+    const THeaderKind header = HeaderKindOf(lines.LineView(h));
+    Check(IsDestinationHeader(header), "header lost", h);
+    Check((header == THeaderKind::DestinationNoBoarding) == editor.Flag(TFlag::NoBoarding), "header kind", h);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::size_t nul = bytes.find('\0');
+    FuzzedDataProvider script(data + (nul == std::string_view::npos ? size : nul + 1),
+                              nul == std::string_view::npos ? 0 : size - nul - 1);
+    // The disk route syncs every file it saves, which is slow: take it for
+    // one input in sixteen.
+    const bool throughDisk = script.ConsumeIntegral<std::uint8_t>() % 16 == 1;
+
+    THofWorkspace workspace;
+    TLineList& lines = workspace.Document.Lines;
+    if (throughDisk) {
+        const std::filesystem::path source = ScratchFile("in.hof");
+        WriteRaw(source, data, size);
+        workspace.Load(source);
+    } else {
+        workspace.Editor.Disarm();
+        lines.SetText(std::string(bytes));
+        workspace.Index.Build(lines);
+    }
+    std::vector<std::string> before = Snapshot(lines);
+    Check(before == ReferenceLines(bytes), "lines as read differ from the line rules");
+
+    for (std::int32_t k = 0; k < workspace.Index.Count(); ++k) {
+        const std::int32_t h = workspace.Index.HeaderPositionAt(k);
+        Check(h >= 0 && h + 2 < lines.LineCount(), "listed header out of range", h);
+        Check(IsDestinationHeader(HeaderKindOf(lines.LineView(h))), "listed line is no header", h);
+        try {
+            workspace.Editor.ListBox1Click(k);
+        } catch (const EStringListError&) {
+            // A cut-off last block cannot be selected; it stays disarmed.
+            Check(h + kBlockLastOffset >= lines.LineCount(), "selection failed on a whole block", h);
+            Check(!workspace.Editor.IsArmed(), "armed after a failed selection", h);
+        }
+        CheckSameLines(lines, before, "the selection wrote to the document");
+
+        const int edits = script.ConsumeIntegralInRange(0, 3);
+        for (int e = 0; e < edits; ++e) {
+            RandomEdit(workspace.Editor, script);
+            CheckBlockEdit(workspace.Editor, lines, before, h, false);
+        }
+        workspace.Editor.FieldClick(); // the write-back, also when nothing changed
+        CheckBlockEdit(workspace.Editor, lines, before, h, true);
+    }
+
+    // Out and in again: typed texts hold no line breaks, so every line must
+    // come back as it is.
+    const std::string text = lines.Text();
+    std::size_t expectedSize = 0;
+    for (const std::string& line : before)
+        expectedSize += line.size() + 2;
+    Check(text.size() == expectedSize, "written text has the wrong size");
+    TLineList again;
+    if (throughDisk) {
+        const std::filesystem::path target = ScratchFile("out");
+        Check(workspace.Save(target), "save failed");
+        again.ReadFromFile(workspace.SavedFile);
+        std::error_code ignored;
+        std::filesystem::remove(workspace.SavedFile, ignored);
+        std::filesystem::remove(ScratchFile("in.hof"), ignored);
+    } else {
+        again.SetText(text);
+    }
+    CheckSameLines(again, before, "lines read again differ from the lines written");
+    return 0;
+}
