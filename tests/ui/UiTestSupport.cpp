@@ -40,6 +40,13 @@ void Click(QWidget* window, const char* name)
         QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
 }
 
+void TypeText(QWidget* control, const QString& text)
+{
+    for (const char32_t character : text.toUcs4())
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString::fromUcs4(&character, 1),
+                            Qt::NoModifier);
+}
+
 QString SettingsFolder()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/ns");

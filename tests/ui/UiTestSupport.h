@@ -43,6 +43,10 @@ template <class T = QWidget> T* Control(QWidget* window, const char* name)
 // other control.
 void Click(QWidget* window, const char* name);
 
+// Types the text into the control key by key; unlike QTest::keyClicks it
+// takes any character.
+void TypeText(QWidget* control, const QString& text);
+
 // The settings file's folder beside the test program.
 QString SettingsFolder();
 // Writes ns/settings.cfg with the two folders (Windows-1252 bytes).
