@@ -12,6 +12,9 @@
 #include <io.h>
 #include <share.h>
 #include <windows.h>
+// windows.h makes ReplaceFile a macro for ReplaceFileW, which would rename
+// our own ReplaceFile here but not where LineList.cpp calls it.
+#undef ReplaceFile
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -137,8 +140,14 @@ void ReplaceFile(const std::filesystem::path& path, const std::function<void(std
     }
     if (handle == INVALID_HANDLE_VALUE)
         throw EFCreateError(CreateErrorMessage(path, SystemText(GetLastError())));
+    // Until a FILE owns the handle it is closed here, else the new file
+    // could not be deleted after a failure.
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
-    FileHandle file(_fdopen(fd, "wb"));
+    if (fd == -1)
+        CloseHandle(handle);
+    FileHandle file(fd == -1 ? nullptr : _fdopen(fd, "wb"));
+    if (fd != -1 && !file)
+        _close(fd);
     try {
         if (!file)
             throw EWriteError();
@@ -205,7 +214,10 @@ void ReplaceFile(const std::filesystem::path& path, const std::function<void(std
     if (exists && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         throw EFCreateError(CreateErrorMessage(path, SystemText(EACCES)));
 
-    std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".velmora-XXXXXX")).string();
+    std::string tempName = ".";
+    tempName += target.filename().string();
+    tempName += ".velmora-XXXXXX";
+    std::string pattern = (target.parent_path() / tempName).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
         throw EFCreateError(CreateErrorMessage(path, SystemText(errno)));
