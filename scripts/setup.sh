@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick
+  g++-mingw-w64-x86-64-posix wine wine64
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the model, real-file round trips, the
 # windows (offscreen and under Xvfb), the model again under AddressSanitizer
-# and UndefinedBehaviorSanitizer, and a short fuzz run.
+# and UndefinedBehaviorSanitizer, the model built for Windows under Wine, and
+# a short fuzz run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,9 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs"
+
+# The model and its tests cross-compiled for Windows, run under Wine.
+bash tests/windows/test-under-wine.sh build/windows
 
 if [ -f fuzz/run-fuzz.sh ]; then
   echo "== Fuzzing the model for a minute"
