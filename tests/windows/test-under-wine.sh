@@ -20,7 +20,7 @@ wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 
 export WINEDEBUG=-all
 export WINEPREFIX
-WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/velmora-wine.XXXXXX")"
+WINEPREFIX="$(mktemp -d -t velmora-wine.XXXXXX)"
 # Console programs need no display, and no Mono or Gecko install dialogs.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
