@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
 #include <limits>
 
 namespace velmora {
@@ -22,7 +23,10 @@ TClickLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text
         label->adjustSize();
         label->move(x, y);
     } else {
-        label->setGeometry(x, y, width, height);
+        // The sizes were measured for Windows' Arial; a text that comes out
+        // wider with the fonts at hand is not cut off.
+        const QSize fit = label->sizeHint();
+        label->setGeometry(x, y, std::max(width, fit.width()), std::max(height, fit.height()));
     }
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;

@@ -17,7 +17,8 @@ namespace velmora {
 
 class TClickLabel;
 
-// A label at x, y; with width < 0 it sizes itself to its text.
+// A label at x, y; with width < 0 it sizes itself to its text, else it takes
+// the given size or, should its text need more, the size of its text.
 TClickLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font, int x, int y,
                        int width = -1, int height = -1);
 // A label whose right edge stands at the given x, sized to its text.

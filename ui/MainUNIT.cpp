@@ -214,6 +214,8 @@ void TFrmMain::BuildEntryBox()
     GroupBox2 = new QGroupBox(GroupBox1);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(0, 42, 475, 97);
+    PaintWhite(GroupBox1);
+    PaintWhite(GroupBox2);
 
     const QFont labelFont = ArialFont(13);
     const QFont fieldFont = ArialFont(11);

@@ -269,7 +269,14 @@ void LayoutTest::Controls()
     QCOMPARE(TextOf(control), text);
     switch (place) {
     case Fixed:
-        QCOMPARE(control->geometry(), geometry);
+        if (qobject_cast<QLabel*>(control) && control->size() != geometry.size()) {
+            // A text wider with the fonts at hand than with Windows' Arial
+            // widens its label rather than being cut off.
+            QCOMPARE(control->pos(), geometry.topLeft());
+            QCOMPARE(control->size(), geometry.size().expandedTo(control->sizeHint()));
+        } else {
+            QCOMPARE(control->geometry(), geometry);
+        }
         break;
     case SizesItself:
         QCOMPARE(control->pos(), geometry.topLeft());
