@@ -78,6 +78,18 @@ main_window() {
   return 1
 }
 
+# The visible window of a size (the secondary windows have no title).
+window_of_size() {
+  local id
+  for id in $(xdotool search --onlyvisible --classname . 2>/dev/null); do
+    if [ "$(window_size "$id")" = "$1" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
 shot() {
   [ -n "${VELMORA_SCREENSHOT_DIR:-}" ] || return 0
   mkdir -p "$VELMORA_SCREENSHOT_DIR"
@@ -115,9 +127,9 @@ confirm_message() {
 }
 
 if [ "$mode" = windows ]; then
-  wait_for 10 "the intro window" bash -c "xdotool search --onlyvisible --name '^Velmora$' | grep -q ."
-  intro=$(xdotool search --onlyvisible --name '^Velmora$' | head -n 1)
-  [ "$(window_size "$intro")" = "596x441" ] && shot "$intro" intro
+  # The intro shows for about 1.5 s; catch it while it is there.
+  wait_for 10 "the intro window" window_of_size 596x441
+  shot "$(window_of_size 596x441)" intro
 fi
 
 wait_for 15 "the main window" main_window
@@ -148,21 +160,19 @@ case "$mode" in
   windows)
     click "$main" 200 450
     shot "$main" main
-    click "$main" 57 171
-    wait_for 10 "the settings window" bash -c "xdotool search --onlyvisible --name '' | while read -r w; do [ \"\$(xdotool getwindowgeometry \$w | awk '/Geometry/ {print \$2}')\" = 571x713 ] && exit 0; done; exit 1"
-    for w in $(xdotool search --onlyvisible --name ''); do
-      [ "$(window_size "$w")" = "571x713" ] && settings=$w
-    done
+    click "$main" 57 171     # "Einstellungen"
+    wait_for 10 "the settings window" window_of_size 571x713
+    settings=$(window_of_size 571x713)
     shot "$settings" settings
     click "$settings" 84 678 # "Abbrechen"
+    wait_for 10 "the settings window to close" bash -c "! xdotool search --onlyvisible --classname . | xargs -r -n1 xdotool getwindowgeometry | grep -q 571x713"
     click "$main" 162 171    # "Info und Copyright"
-    wait_for 10 "the info window" bash -c "xdotool search --onlyvisible --name '' | while read -r w; do [ \"\$(xdotool getwindowgeometry \$w | awk '/Geometry/ {print \$2}')\" = 571x696 ] && exit 0; done; exit 1"
-    for w in $(xdotool search --onlyvisible --name ''); do
-      [ "$(window_size "$w")" = "571x696" ] && info=$w
-    done
+    wait_for 10 "the info window" window_of_size 571x696
+    info=$(window_of_size 571x696)
     shot "$info" info
     click "$info" 474 666 # "Schließen"
-    echo "PASS: screenshots taken"
+    wait_for 10 "the info window to close" bash -c "! xdotool search --onlyvisible --classname . | xargs -r -n1 xdotool getwindowgeometry | grep -q 571x696"
+    echo "PASS: windows"
     exit 0
     ;;
 esac
