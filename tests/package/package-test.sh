@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# The portable archive as a user gets it: packs it with CPack, unpacks it into
+# a fresh folder whose path holds a blank, checks the folder's files, links it
+# into a scratch menu and out again, starts the program from there under an
+# Xvfb of its own, stores the settings through the settings window and checks
+# the settings file the program wrote into the unpacked ns folder.
+#
+#   package-test.sh CPACK BUILD_DIR PACKAGE_NAME SOURCE_DIR
+#
+# Every wait polls for the condition it needs, with a deadline.
+set -euo pipefail
+
+cpack=$1
+build=$2
+name=$3
+source=$4
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "$work/app.log" ]; then
+    echo "--- program output" >&2
+    cat "$work/app.log" >&2
+  fi
+  exit 1
+}
+
+# wait_for SECONDS DESCRIPTION COMMAND...: polls COMMAND every 50 ms.
+wait_for() {
+  local seconds=$1 what=$2
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -ge $deadline ] && fail "timed out waiting for $what"
+    sleep 0.05
+  done
+}
+
+# --- Pack and unpack. The archive goes to a scratch folder, so a package the
+# user made in the build folder stays as it is.
+(cd "$build" && "$cpack" -G TGZ -B "$work/out") >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+archive="$work/out/$name.tar.gz"
+[ -f "$archive" ] || { cat "$work/cpack.log" >&2; fail "no archive $name.tar.gz"; }
+
+unpacked="$work/unpacked here"
+mkdir "$unpacked"
+tar -xzf "$archive" -C "$unpacked"
+[ "$(ls -A "$unpacked")" = "$name" ] || fail "the archive's top level is not the one folder $name: $(ls -A "$unpacked")"
+prog="$unpacked/$name"
+
+# --- The folder: exactly these entries, ns among them and empty.
+expected_entries=$(printf '%s\n' LICENSE README.md install-menu.sh ns velmora velmora-48.png velmora.desktop velmora.png)
+entries=$(cd "$prog" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort)
+[ "$entries" = "$expected_entries" ] ||
+  fail "the folder holds"$'\n'"$entries"$'\n'"instead of"$'\n'"$expected_entries"
+[ -d "$prog/ns" ] || fail "ns is not a folder"
+[ -x "$prog/velmora" ] || fail "velmora is not executable"
+[ -x "$prog/install-menu.sh" ] || fail "install-menu.sh is not executable"
+cmp "$source/README.md" "$prog/README.md" || fail "README.md differs from the project's"
+cmp "$source/LICENSE" "$prog/LICENSE" || fail "LICENSE differs from the project's"
+cmp "$source/assets/app_icon_256.png" "$prog/velmora.png" || fail "velmora.png is not the 256-pixel icon"
+cmp "$source/assets/app_icon_48.png" "$prog/velmora-48.png" || fail "velmora-48.png is not the 48-pixel icon"
+
+# The program finds its libraries without the build folder: system Qt only.
+search_path=$(readelf -d "$prog/velmora" | grep -E 'RPATH|RUNPATH' || true)
+case "$search_path" in
+  *"$build"*) fail "the packed program still looks for libraries in the build folder: $search_path" ;;
+esac
+missing=$(ldd "$prog/velmora" | grep 'not found' || true)
+[ -z "$missing" ] || fail "libraries missing (Debian 12 needs libqt6widgets6):"$'\n'"$missing"
+
+for line in 'Type=Application' 'Name=Velmora'; do
+  grep -qxF "$line" "$prog/velmora.desktop" || fail "velmora.desktop lacks \"$line\""
+done
+grep -q '^Comment=.' "$prog/velmora.desktop" || fail "velmora.desktop lacks an English comment"
+grep -q '^Comment\[de\]=.' "$prog/velmora.desktop" || fail "velmora.desktop lacks a German comment"
+
+# --- The menu link, into a scratch data folder: absolute paths of the
+# unpacked folder (its blank quoted in Exec), and gone again on --uninstall.
+export HOME="$work/home" XDG_DATA_HOME="$work/data"
+menu_entry="$XDG_DATA_HOME/applications/velmora.desktop"
+sh "$prog/install-menu.sh" >/dev/null || fail "install-menu.sh failed"
+[ -f "$menu_entry" ] || fail "install-menu.sh wrote no menu entry"
+grep -qxF "Exec=\"$prog/velmora\"" "$menu_entry" || fail "menu entry: wrong Exec: $(grep '^Exec=' "$menu_entry")"
+grep -qxF "Icon=$prog/velmora.png" "$menu_entry" || fail "menu entry: wrong Icon: $(grep '^Icon=' "$menu_entry")"
+grep -qxF 'Name=Velmora' "$menu_entry" || fail "menu entry: no Name"
+sh "$prog/install-menu.sh" --uninstall >/dev/null || fail "install-menu.sh --uninstall failed"
+[ ! -e "$menu_entry" ] || fail "install-menu.sh --uninstall left the menu entry"
+
+# --- The program from the unpacked folder, started from a folder with an ns
+# of its own: it must write beside itself, not into the current folder.
+mkdir "$work/ns"
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display=""
+read -r -t 20 display <&3 || fail "Xvfb did not start"
+export DISPLAY=":$display"
+
+(cd "$work" && exec env QT_QPA_PLATFORM=xcb "$prog/velmora") >"$work/app.log" 2>&1 &
+app_pid=$!
+
+window_size() { xdotool getwindowgeometry "$1" | awk '/Geometry/ {print $2}'; }
+
+# The main window is the visible "Velmora" window of 1065 x 813.
+main_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null); do
+    if [ "$(window_size "$id")" = "1065x813" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# The visible window of a size (the settings window has no title).
+window_of_size() {
+  local id
+  for id in $(xdotool search --onlyvisible --classname . 2>/dev/null); do
+    if [ "$(window_size "$id")" = "$1" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# click WINDOW X Y: a left click at a point of the window's client area.
+click() {
+  xdotool mousemove --window "$1" "$2" "$3"
+  xdotool click 1
+}
+
+wait_for 15 "the main window" main_window
+main=$(main_window)
+wait_for 10 "the intro window to go" bash -c "[ \$(xdotool search --onlyvisible --name '^Velmora$' | wc -l) -eq 1 ]"
+xdotool windowfocus --sync "$main"
+
+click "$main" 57 171 # "Einstellungen"
+wait_for 10 "the settings window" window_of_size 571x713
+settings=$(window_of_size 571x713)
+click "$settings" 438 678 # "Einstellungen abspeichern"
+# The window closes once the file is written; a failed write leaves it open.
+wait_for 10 "the settings window to close after saving" bash -c "! xdotool search --onlyvisible --classname . | xargs -r -n1 xdotool getwindowgeometry | grep -q 571x713"
+[ -z "$(ls -A "$work/ns")" ] || fail "the program wrote into the current folder's ns"
+wait_for 5 "ns/settings.cfg" test -f "$prog/ns/settings.cfg"
+
+# The 25 lines, CR LF after each, with empty open and save folders.
+printf '%s\r\n' '[settings]' 1 '' '[lang]' DE '' '[OpenST]' '' '' '[SaveST]' '' '' \
+  '[update]' 10 '' '[update1]' 0 '' '[update2]' 0 '' '[update3]' 0 '' '[]' >"$work/expected.cfg"
+if ! cmp "$work/expected.cfg" "$prog/ns/settings.cfg"; then
+  od -c "$prog/ns/settings.cfg" | head -n 20 >&2
+  fail "ns/settings.cfg differs from the 25 expected lines"
+fi
+[ "$(ls -A "$prog/ns")" = settings.cfg ] || fail "ns holds more than settings.cfg: $(ls -A "$prog/ns")"
+
+echo "PASS: package $name"
