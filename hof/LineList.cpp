@@ -8,6 +8,46 @@
 #include <limits>
 
 namespace velmora {
+namespace {
+
+// Finds the line breaks of a text, front to back. memchr is vectorised in
+// every C library, unlike a loop over single bytes, which made a load of a
+// large file many times slower than reading it. The next LF is remembered,
+// so a file of lone CRs is not searched to its end for every line.
+class TLineBreaks {
+public:
+    TLineBreaks(const char* data, std::size_t size) : data_(data), size_(size) {}
+
+    // Where the line that starts at pos ends: at its CR or LF, or at the end.
+    std::size_t LineEnd(std::size_t pos)
+    {
+        if (nextLf_ < pos || !found_) {
+            const void* lf = std::memchr(data_ + pos, '\n', size_ - pos);
+            nextLf_ = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data_) : size_;
+            found_ = true;
+        }
+        const void* cr = std::memchr(data_ + pos, '\r', nextLf_ - pos);
+        return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data_) : nextLf_;
+    }
+
+    // Where the next line starts: behind the CR LF, LF or CR at end.
+    std::size_t NextLineStart(std::size_t end) const
+    {
+        if (end < size_ && data_[end] == '\r')
+            ++end;
+        if (end < size_ && data_[end] == '\n')
+            ++end;
+        return end;
+    }
+
+private:
+    const char* data_;
+    std::size_t size_;
+    std::size_t nextLf_ = 0;
+    bool found_ = false;
+};
+
+} // namespace
 
 void TLineList::RemoveAll()
 {
@@ -71,35 +111,46 @@ void TLineList::SetText(std::string bytes)
     // Count first so the span vector is allocated once: a growing vector
     // would briefly hold two copies and double the peak memory of a load.
     std::size_t count = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == '\n' || (data[i] == '\r' && (i + 1 == size || data[i + 1] != '\n')))
-            ++count;
+    bool loneCr = false;
+    TLineBreaks counting(data, size);
+    for (std::size_t pos = 0; pos < size; ++count) {
+        const std::size_t end = counting.LineEnd(pos);
+        pos = counting.NextLineStart(end);
+        loneCr = loneCr || (end < size && data[end] == '\r' && (end + 1 == size || data[end + 1] != '\n'));
     }
-    if (size > 0 && data[size - 1] != '\n' && data[size - 1] != '\r')
-        ++count; // a last line without a line break
     if (count > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw EStringListError(std::numeric_limits<std::int32_t>::max());
 
     std::vector<Span> spans;
     spans.reserve(count);
     std::vector<std::string> owned;
-    std::size_t pos = 0;
-    while (pos < size) {
-        std::size_t end = pos;
-        while (end < size && data[end] != '\r' && data[end] != '\n')
-            ++end;
-        const std::size_t length = end - pos;
+    const auto addLine = [&](std::size_t pos, std::size_t length) {
         if (length >= std::numeric_limits<std::uint32_t>::max()) {
             owned.emplace_back(data + pos, length);
             spans.push_back(Span{owned.size() - 1, 0, 1});
         } else {
             spans.push_back(Span{pos, static_cast<std::uint32_t>(length), 0});
         }
-        pos = end;
-        if (pos < size && data[pos] == '\r')
-            ++pos;
-        if (pos < size && data[pos] == '\n')
-            ++pos;
+    };
+    if (!loneCr) {
+        // Every CR stands before an LF (the usual CR LF or LF file): a line
+        // ends at the next LF, less the CR ahead of it - one search a line.
+        for (std::size_t pos = 0; pos < size;) {
+            const void* lf = std::memchr(data + pos, '\n', size - pos);
+            std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : size;
+            const std::size_t next = end + 1;
+            if (end > pos && data[end - 1] == '\r')
+                --end;
+            addLine(pos, end - pos);
+            pos = next;
+        }
+    } else {
+        TLineBreaks breaks(data, size);
+        for (std::size_t pos = 0; pos < size;) {
+            const std::size_t end = breaks.LineEnd(pos);
+            addLine(pos, end - pos);
+            pos = breaks.NextLineStart(end);
+        }
     }
 
     text_ = std::move(bytes);
