@@ -164,7 +164,8 @@ template <class Sink> void TLineList::ForEachChunk(Sink&& sink) const
     // needs no second copy of a large file in memory.
     constexpr std::size_t kChunk = 1u << 20;
     std::string chunk;
-    chunk.reserve(kChunk + 2);
+    // A hint only: a small list does not need a whole chunk up front.
+    chunk.reserve(std::min(kChunk + 2, text_.size() + 2 * spans_.size() + 64));
     for (std::int32_t i = 0; i < LineCount(); ++i) {
         const std::string_view line = LineView(i);
         if (line.size() >= kChunk) {
