@@ -3,28 +3,36 @@
 #include "ui/ClickLabel.h"
 #include "ui/Controls.h"
 #include "ui/Desktop.h"
+#include "ui/DroppedFile.h"
 #include "ui/EinstellungenUNIT.h"
 #include "ui/FieldText.h"
 #include "ui/FieldValidator.h"
 #include "ui/HandlerGuard.h"
 #include "ui/InfoUNIT.h"
 #include "ui/IntroUNIT.h"
+#include "ui/MatrixPreview.h"
 #include "ui/PathText.h"
 #include "ui/Style.h"
 #include "ui/WebLinks.h"
 
+#include "matrix/MatrixLayout.h"
 #include "settings/Settings.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDropEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -58,6 +66,8 @@ TFrmMain::TFrmMain(QWidget* parent)
     // The credit line goes back to its own colour on any movement over the
     // bare window.
     setMouseTracking(true);
+    // A destination file dropped from the file manager loads as step 1.
+    setAcceptDrops(true);
 
     // Pictures and labels first, in their paint order; the controls lie above.
     BuildPictures();
@@ -66,6 +76,7 @@ TFrmMain::TFrmMain(QWidget* parent)
     BuildSteps();
     BuildEntryBox();
     BuildPictogramBox();
+    BuildPreview();
     SetTabOrder();
     WireEvents();
 
@@ -319,6 +330,17 @@ void TFrmMain::BuildPictogramBox()
         SetTextColour(legend, Qt::black);
 }
 
+void TFrmMain::BuildPreview()
+{
+    // Beside step 1, between its button and the bus picture; it takes no
+    // focus, so the keyboard order stays as it is.
+    TClickLabel* heading = MakeLabel(this, QStringLiteral("LabelPreview"), QStringLiteral("Vorschau der Matrix"),
+                                     ArialFont(16, true), 562, 252);
+    SetTextColour(heading, kAccentColour);
+    MatrixPreview = new TMatrixPreview(this);
+    MatrixPreview->move(562, 276);
+}
+
 void TFrmMain::SetTabOrder()
 {
     ChainTabOrder({
@@ -386,6 +408,10 @@ void TFrmMain::WireEvents()
 
     for (QLineEdit* edit : fieldEdits_)
         WireField(edit);
+    // A file dragged over a field loads like one dragged over the window,
+    // in place of landing in the field as text.
+    for (QLineEdit* edit : {Edit1, Edit8})
+        edit->installEventFilter(this);
     QCheckBox* noBoarding = FlagBox(TFlag::NoBoarding);
     connect(noBoarding, &QCheckBox::toggled, this, Guarded([this, noBoarding] { Edit2Change(noBoarding); }));
     WireFlag(FlagBox(TFlag::Bold1), &TFrmMain::fett1Click);
@@ -445,9 +471,70 @@ void TFrmMain::mouseMoveEvent(QMouseEvent* event)
 
 bool TFrmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress)
-        RunGuarded([this] { EditClick(); });
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (std::find(fieldEdits_.begin(), fieldEdits_.end(), watched) != fieldEdits_.end())
+            RunGuarded([this] { EditClick(); });
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        if (static_cast<QDropEvent*>(event)->mimeData()->hasUrls()) {
+            AnswerDrag(static_cast<QDragMoveEvent*>(event));
+            return true;
+        }
+        break;
+    case QEvent::Drop:
+        if (static_cast<QDropEvent*>(event)->mimeData()->hasUrls()) {
+            dropEvent(static_cast<QDropEvent*>(event));
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+std::optional<QString> TFrmMain::AcceptedDrop(const QDropEvent* event) const
+{
+    // A disabled window takes no input, drops included; nor does one behind
+    // a dialog. The file is only read: a drag that cannot copy could only
+    // move it away.
+    if (!isEnabled() || QApplication::activeModalWidget() || !(event->possibleActions() & Qt::CopyAction))
+        return std::nullopt;
+    return DroppedHofFile(event->mimeData());
+}
+
+void TFrmMain::AnswerDrag(QDragMoveEvent* event)
+{
+    if (AcceptedDrop(event)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TFrmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    AnswerDrag(event);
+}
+
+void TFrmMain::dragMoveEvent(QDragMoveEvent* event)
+{
+    AnswerDrag(event);
+}
+
+void TFrmMain::dropEvent(QDropEvent* event)
+{
+    const std::optional<QString> file = AcceptedDrop(event);
+    if (!file) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    RunGuarded([this, &file] { FormDropFile(*file); });
 }
 
 // --- Handlers ---
@@ -523,16 +610,26 @@ void TFrmMain::Button4Click()
     const QString folder = PathToQString(FolderFromSettings(FrmEinstellungen->Settings().OpenFolder));
     const std::optional<QString> chosen = Desktop().OpenFile(kOpenTitle, kHofFilter, folder, openFileName_);
     if (chosen) {
-        openFileName_ = QDir::toNativeSeparators(*chosen);
-        fileLoaded_ = true;
-        Workspace.Load(PathFromQString(openFileName_));
+        LoadChosenFile(*chosen);
     } else if (!fileLoaded_) {
         // Nothing loaded yet: an empty document opens step 3 all the same.
         Workspace.Load(std::filesystem::path());
-    } else {
-        // A cancel keeps the loaded document and its edits.
-        return;
+        ShowLoadedFile();
     }
+    // A cancel after a load keeps the loaded document and its edits.
+}
+
+void TFrmMain::FormDropFile(const QString& file)
+{
+    LoadChosenFile(file);
+}
+
+void TFrmMain::LoadChosenFile(const QString& chosen)
+{
+    // The next open dialog starts with this name, as after a confirmed use.
+    openFileName_ = QDir::toNativeSeparators(chosen);
+    fileLoaded_ = true;
+    Workspace.Load(PathFromQString(openFileName_));
     ShowLoadedFile();
 }
 
@@ -553,7 +650,30 @@ void TFrmMain::ShowLoadedFile()
 
 void TFrmMain::ListBox1Click(int row)
 {
-    Workspace.Editor.ListBox1Click(row);
+    // The selection sets the fields and flags one by one: the preview shows
+    // the entry once it is complete, and stays dark when it fails halfway.
+    entryShown_ = false;
+    selecting_ = true;
+    try {
+        Workspace.Editor.ListBox1Click(row);
+    } catch (...) {
+        selecting_ = false;
+        ShowPreview();
+        throw;
+    }
+    selecting_ = false;
+    entryShown_ = true;
+    ShowPreview();
+}
+
+void TFrmMain::ShowPreview()
+{
+    if (selecting_)
+        return;
+    const TEntryEditor& editor = Workspace.Editor;
+    MatrixPreview->SetDisplay(entryShown_ ? LayoutDisplay(editor.FieldText(TEditField::Matrix1),
+                                                          editor.FieldText(TEditField::Matrix2), editor.MatrixFlags())
+                                          : DarkDisplay());
 }
 
 void TFrmMain::Edit2Change(QObject* sender)
@@ -627,6 +747,9 @@ void TFrmMain::Button5Click()
 
 void TFrmMain::FieldChanged(TEditField field, const std::string& text)
 {
+    // Typed texts are already in their field, but not yet on the display.
+    if (field == TEditField::Matrix1 || field == TEditField::Matrix2)
+        ShowPreview();
     QLineEdit* edit = FieldEdit(field);
     const QString shown = FieldToQString(text);
     if (edit->text() == shown)
@@ -637,6 +760,8 @@ void TFrmMain::FieldChanged(TEditField field, const std::string& text)
 
 void TFrmMain::FlagChanged(TFlag flag, bool value)
 {
+    if (flag != TFlag::NoBoarding)
+        ShowPreview();
     QCheckBox* box = FlagBox(flag);
     if (box->isChecked() == value)
         return;

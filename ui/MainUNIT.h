@@ -9,8 +9,11 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
+class QDragMoveEvent;
+class QDropEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -20,6 +23,7 @@ class QPushButton;
 namespace velmora {
 
 class TClickLabel;
+class TMatrixPreview;
 
 class TFrmMain : public QWidget, public TEntryEditorView {
     Q_OBJECT
@@ -58,6 +62,9 @@ public:
     void s_2Click();
     void saveBtnClick();
     void Button5Click();
+    // A destination file dropped from the file manager: step 1 without the
+    // dialog.
+    void FormDropFile(const QString& file);
 
     // --- TEntryEditorView ---
     void FieldChanged(TEditField field, const std::string& text) override;
@@ -71,6 +78,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildPictures();
@@ -79,19 +89,30 @@ private:
     void BuildSteps();
     void BuildEntryBox();
     void BuildPictogramBox();
+    void BuildPreview();
     void SetTabOrder();
     void WireEvents();
     void WireField(QLineEdit* edit);
     void WireFlag(QCheckBox* box, void (TFrmMain::*handler)());
     void WireLinkTile(TClickLabel* icon, TClickLabel* caption, void (TFrmMain::*handler)());
     void FlagClicked(TFlag flag);
+    void LoadChosenFile(const QString& chosen);
     void ShowLoadedFile();
+    // The front display of the entry the fields show; dark while none is.
+    void ShowPreview();
+    // The file a drag would load, or nothing when the window refuses it.
+    std::optional<QString> AcceptedDrop(const QDropEvent* event) const;
+    void AnswerDrag(QDragMoveEvent* event);
     QLineEdit* FieldEdit(TEditField field) const;
     QCheckBox* FlagBox(TFlag flag) const;
 
     // The open dialog keeps the name of its last confirmed use.
     QString openFileName_;
     bool fileLoaded_ = false;
+    // The fields show an entry: a selection has been completed.
+    bool entryShown_ = false;
+    // A selection is filling the fields: the preview waits for its end.
+    bool selecting_ = false;
 
     TClickLabel* Label6 = nullptr;
     QPushButton* Button1 = nullptr;
@@ -110,6 +131,7 @@ private:
     std::array<QPushButton*, 6> symbolButtons_{};
     std::array<QLabel*, 4> warningLabels_{};
     QLabel* conflictNote_ = nullptr;
+    TMatrixPreview* MatrixPreview = nullptr;
 };
 
 extern TFrmMain* FrmMain;
