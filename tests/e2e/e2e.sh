@@ -104,6 +104,13 @@ click() {
 
 focus() { xdotool windowfocus --sync "$1"; }
 
+# The destination list shows entries: its area is no longer plain white.
+list_filled() {
+  local mean
+  mean=$(import -window "$1" -crop 249x213+152+410 +repage -colorspace Gray -format '%[fx:mean]' info: 2>/dev/null)
+  awk -v m="$mean" 'BEGIN { exit !(m != "" && m < 0.995) }'
+}
+
 # run_dialog TITLE TEXT: types TEXT into the file name field of the modal
 # dialog titled TITLE and confirms it.
 run_dialog() {
@@ -140,6 +147,8 @@ focus "$main"
 # Step 1: "Durchsuchen..." (Button4), the open dialog.
 click "$main" 492 311
 run_dialog "Lade die original .hof Datei!" "$work/in/input.hof"
+# The load runs once the dialog has closed; clicks before it is done are lost.
+wait_for 10 "the destination list to fill" list_filled "$main"
 
 case "$mode" in
   sample)
