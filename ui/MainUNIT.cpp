@@ -639,9 +639,13 @@ void TFrmMain::ShowLoadedFile()
     {
         const QSignalBlocker blocker(ListBox1);
         ListBox1->clear();
+        // Each item is complete before it joins the list: an item made with
+        // the list as parent looks itself up in the whole list while its
+        // text is set, which makes a fill of 100 000 names take seconds.
         for (std::int32_t entry = 0; entry < Workspace.Index.Count(); ++entry) {
-            auto* item = new QListWidgetItem(FieldToQString(Workspace.Index.NameAt(entry)), ListBox1);
+            auto* item = new QListWidgetItem(FieldToQString(Workspace.Index.NameAt(entry)));
             item->setSizeHint(QSize(0, 16));
+            ListBox1->addItem(item);
         }
         ListBox1->setCurrentRow(-1);
     }

@@ -1,0 +1,80 @@
+#include "BenchDestinations.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+
+namespace velmora::uibench {
+namespace {
+
+QTemporaryDir& Folder()
+{
+    static QTemporaryDir folder;
+    if (!folder.isValid()) {
+        std::fprintf(stderr, "no temporary folder: %s\n", qPrintable(folder.errorString()));
+        std::exit(1);
+    }
+    return folder;
+}
+
+const char* const kPlaces[] = {"Hauptbahnhof", "Rathausplatz", "Betriebshof Nord", "Messe Eingang Sued",
+                               "Klinikum Westpark", "Am Stadtpark", "Flughafen T2", "Marktplatz"};
+const char* const kMatrix1Codes[] = {"", "*B", "", "*I", "*B*I", ""};
+const char* const kMatrix2Codes[] = {"", "*T", "*B", "", "*F", "*P", ""};
+
+// One block as real files lay it out: header, code, name, IBIS text, the two
+// matrix lines, two unused lines, the second IBIS text, then a dot line.
+// Texts of 10 to 28 bytes; n makes every name differ.
+void AppendBlock(std::string& out, int n)
+{
+    const std::string number = std::to_string(n);
+    const std::string place = kPlaces[n % std::size(kPlaces)];
+    const auto line = [&out](const std::string& text) { (out += text) += "\r\n"; };
+    line(n % 10 == 7 ? "[addterminus_allexit]" : "[addterminus]");
+    line(std::string(6 - std::min<std::size_t>(6, number.size()), '0') + number);
+    line(place + " " + number);
+    line("Linie " + std::to_string(n % 300) + " " + place);
+    line(place + kMatrix1Codes[n % std::size(kMatrix1Codes)]);
+    line("ueber Zentrum " + std::to_string(n % 90) + kMatrix2Codes[n % std::size(kMatrix2Codes)]);
+    line("");
+    line("LG_Ziel_" + number + ".bmp");
+    line(place + " " + number + " \xB5");
+    line(".........................");
+}
+
+QString Generate()
+{
+    std::string out = "[name]\r\nMessungen Grossstadt\r\n\r\n";
+    out.reserve(static_cast<std::size_t>(kBenchBlocks) * 200);
+    for (int n = 0; n < kBenchBlocks; ++n)
+        AppendBlock(out, n);
+    const QString path = Folder().filePath(QStringLiteral("ziele.hof"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(out.data(), static_cast<qint64>(out.size())) != static_cast<qint64>(out.size())) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    return path;
+}
+
+} // namespace
+
+const QString& BenchDestinationFile()
+{
+    static const QString path = Generate();
+    return path;
+}
+
+const QString& BenchFolder()
+{
+    static const QString path = Folder().path();
+    return path;
+}
+
+} // namespace velmora::uibench
