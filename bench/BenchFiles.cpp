@@ -39,9 +39,9 @@ TTempFolder& Folder()
     return folder;
 }
 
-const char* const kPlaces[] = {"Hauptbahnhof/ZOB", "Rathausplatz Mitte", "Betriebshof Nordwest",
+const char* const kPlaces[] = {"Hauptbahnhof/ZOB",       "Rathausplatz Mitte",   "Betriebshof Nordwest",
                                "Messe/ICC Eingang Sued", "Klinikum am Westpark", "Am Stadtpark",
-                               "Flughafen Terminal 2", "Marktplatz Altstadt"};
+                               "Flughafen Terminal 2",   "Marktplatz Altstadt"};
 const char* const kMatrix1Codes[] = {"", "*B", "", "*I", "*B*I", ""};
 const char* const kMatrix2Codes[] = {"", "*T", "*B", "", "*F", "*P", ""};
 

@@ -14,7 +14,7 @@ namespace {
 std::atomic<std::size_t> gNow{0};
 std::atomic<std::size_t> gPeak{0};
 constexpr std::size_t kHeader = alignof(std::max_align_t) > sizeof(std::size_t) ? alignof(std::max_align_t)
-                                                                                 : sizeof(std::size_t);
+                                                                                : sizeof(std::size_t);
 
 void* Allocate(std::size_t size) noexcept
 {
@@ -47,9 +47,18 @@ void* AllocateOrThrow(std::size_t size)
 
 } // namespace
 
-std::size_t HeapBytesNow() { return gNow.load(std::memory_order_relaxed); }
-void ResetHeapPeak() { gPeak.store(gNow.load(std::memory_order_relaxed), std::memory_order_relaxed); }
-std::size_t HeapPeak() { return gPeak.load(std::memory_order_relaxed); }
+std::size_t HeapBytesNow()
+{
+    return gNow.load(std::memory_order_relaxed);
+}
+void ResetHeapPeak()
+{
+    gPeak.store(gNow.load(std::memory_order_relaxed), std::memory_order_relaxed);
+}
+std::size_t HeapPeak()
+{
+    return gPeak.load(std::memory_order_relaxed);
+}
 
 } // namespace velmora::bench
 
@@ -57,13 +66,43 @@ using velmora::bench::Allocate;
 using velmora::bench::AllocateOrThrow;
 using velmora::bench::Release;
 
-void* operator new(std::size_t size) { return AllocateOrThrow(size); }
-void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void operator delete(void* pointer) noexcept { Release(pointer); }
-void operator delete[](void* pointer) noexcept { Release(pointer); }
-void operator delete(void* pointer, std::size_t) noexcept { Release(pointer); }
-void operator delete[](void* pointer, std::size_t) noexcept { Release(pointer); }
-void operator delete(void* pointer, const std::nothrow_t&) noexcept { Release(pointer); }
-void operator delete[](void* pointer, const std::nothrow_t&) noexcept { Release(pointer); }
+void* operator new(std::size_t size)
+{
+    return AllocateOrThrow(size);
+}
+void* operator new[](std::size_t size)
+{
+    return AllocateOrThrow(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return Allocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    return Allocate(size);
+}
+void operator delete(void* pointer) noexcept
+{
+    Release(pointer);
+}
+void operator delete[](void* pointer) noexcept
+{
+    Release(pointer);
+}
+void operator delete(void* pointer, std::size_t) noexcept
+{
+    Release(pointer);
+}
+void operator delete[](void* pointer, std::size_t) noexcept
+{
+    Release(pointer);
+}
+void operator delete(void* pointer, const std::nothrow_t&) noexcept
+{
+    Release(pointer);
+}
+void operator delete[](void* pointer, const std::nothrow_t&) noexcept
+{
+    Release(pointer);
+}

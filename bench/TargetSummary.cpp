@@ -8,7 +8,10 @@ namespace {
 
 const char* const kSizes[] = {"lines:1000", "lines:100000", "lines:1000000"};
 
-const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
+const char* Verdict(bool met)
+{
+    return met ? "met" : "MISSED";
+}
 
 } // namespace
 

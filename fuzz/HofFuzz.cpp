@@ -89,8 +89,7 @@ void CheckSameLines(const TLineList& list, const std::vector<std::string>& expec
 
 std::filesystem::path ScratchFile(const char* name)
 {
-    return std::filesystem::temp_directory_path() /
-           ("velmora-fuzz-" + std::to_string(VELMORA_GETPID()) + "-" + name);
+    return std::filesystem::temp_directory_path() / ("velmora-fuzz-" + std::to_string(VELMORA_GETPID()) + "-" + name);
 }
 
 void WriteRaw(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size)

@@ -100,8 +100,7 @@ std::string Utf8ToCp1252(std::string_view utf8)
                 throw EEncodingError("The text is not valid UTF-8.");
             c = (c << 6) | (next & 0x3F);
         }
-        if ((extra == 2 && c < 0x800) || (extra == 3 && (c < 0x10000 || c > 0x10FFFF)) ||
-            (c >= 0xD800 && c <= 0xDFFF))
+        if ((extra == 2 && c < 0x800) || (extra == 3 && (c < 0x10000 || c > 0x10FFFF)) || (c >= 0xD800 && c <= 0xDFFF))
             throw EEncodingError("The text is not valid UTF-8.");
         const auto byte = UnicodeToCp1252(c);
         if (!byte)

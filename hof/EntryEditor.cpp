@@ -61,27 +61,13 @@ void TEntryEditor::SetFlag(TFlag flag, bool value)
     if (view_)
         view_->FlagChanged(flag, value);
     switch (flag) {
-    case TFlag::NoBoarding:
-        Edit2Change();
-        break;
-    case TFlag::Bold1:
-        fett1Click();
-        break;
-    case TFlag::Bold2:
-        fett2Click();
-        break;
-    case TFlag::Inverted:
-        invertiertClick();
-        break;
-    case TFlag::Tram:
-        strassenbahnClick();
-        break;
-    case TFlag::Airport:
-        flughafenClick();
-        break;
-    case TFlag::Coffee:
-        kaffeeClick();
-        break;
+    case TFlag::NoBoarding: Edit2Change(); break;
+    case TFlag::Bold1: fett1Click(); break;
+    case TFlag::Bold2: fett2Click(); break;
+    case TFlag::Inverted: invertiertClick(); break;
+    case TFlag::Tram: strassenbahnClick(); break;
+    case TFlag::Airport: flughafenClick(); break;
+    case TFlag::Coffee: kaffeeClick(); break;
     }
 }
 
@@ -220,10 +206,10 @@ void TEntryEditor::saveBtnClick()
     lines.SetLineAt(FieldPosition(h, TField::Code), FieldText(TEditField::Code));
     lines.SetLineAt(FieldPosition(h, TField::Name), FieldText(TEditField::Name));
     lines.SetLineAt(FieldPosition(h, TField::Ibis1), FieldText(TEditField::Ibis1));
-    lines.SetLineAt(FieldPosition(h, TField::Matrix1), FieldText(TEditField::Matrix1) +
-                                                           Suffix(TSuffix::Line1Bold) + Suffix(TSuffix::Line1Inverted));
-    lines.SetLineAt(FieldPosition(h, TField::Matrix2), FieldText(TEditField::Matrix2) +
-                                                           Suffix(TSuffix::Line2Bold) + Suffix(TSuffix::Line2Symbol));
+    lines.SetLineAt(FieldPosition(h, TField::Matrix1),
+                    FieldText(TEditField::Matrix1) + Suffix(TSuffix::Line1Bold) + Suffix(TSuffix::Line1Inverted));
+    lines.SetLineAt(FieldPosition(h, TField::Matrix2),
+                    FieldText(TEditField::Matrix2) + Suffix(TSuffix::Line2Bold) + Suffix(TSuffix::Line2Symbol));
     lines.SetLineAt(FieldPosition(h, TField::Ibis2), FieldText(TEditField::Ibis2));
     if (view_)
         view_->WrittenBack();
@@ -234,11 +220,29 @@ void TEntryEditor::AppendToField(TEditField field, char symbol)
     SetFieldText(field, FieldText(field) + symbol);
 }
 
-void TEntryEditor::m_1Click() { AppendToField(TEditField::Matrix1, kSymbolTradeFair); }
-void TEntryEditor::u_1Click() { AppendToField(TEditField::Matrix1, kSymbolUBahn); }
-void TEntryEditor::s_1Click() { AppendToField(TEditField::Matrix1, kSymbolSBahn); }
-void TEntryEditor::m_2Click() { AppendToField(TEditField::Matrix2, kSymbolTradeFair); }
-void TEntryEditor::u_2Click() { AppendToField(TEditField::Matrix2, kSymbolUBahn); }
-void TEntryEditor::s_2Click() { AppendToField(TEditField::Matrix2, kSymbolSBahn); }
+void TEntryEditor::m_1Click()
+{
+    AppendToField(TEditField::Matrix1, kSymbolTradeFair);
+}
+void TEntryEditor::u_1Click()
+{
+    AppendToField(TEditField::Matrix1, kSymbolUBahn);
+}
+void TEntryEditor::s_1Click()
+{
+    AppendToField(TEditField::Matrix1, kSymbolSBahn);
+}
+void TEntryEditor::m_2Click()
+{
+    AppendToField(TEditField::Matrix2, kSymbolTradeFair);
+}
+void TEntryEditor::u_2Click()
+{
+    AppendToField(TEditField::Matrix2, kSymbolUBahn);
+}
+void TEntryEditor::s_2Click()
+{
+    AppendToField(TEditField::Matrix2, kSymbolSBahn);
+}
 
 } // namespace velmora

@@ -7,9 +7,6 @@ EStringListError::EStringListError(int position)
 {
 }
 
-EConvertError::EConvertError(const std::string& text)
-    : EVelmoraError("'" + text + "' is not a valid integer value")
-{
-}
+EConvertError::EConvertError(const std::string& text) : EVelmoraError("'" + text + "' is not a valid integer value") {}
 
 } // namespace velmora

@@ -16,14 +16,10 @@ THeaderKind HeaderKindOf(std::string_view line)
 std::string_view SymbolCode(TSymbol symbol)
 {
     switch (symbol) {
-    case TSymbol::Tram:
-        return kCodeTram;
-    case TSymbol::Airport:
-        return kCodeAirport;
-    case TSymbol::Coffee:
-        return kCodeCoffee;
-    case TSymbol::None:
-        break;
+    case TSymbol::Tram: return kCodeTram;
+    case TSymbol::Airport: return kCodeAirport;
+    case TSymbol::Coffee: return kCodeCoffee;
+    case TSymbol::None: break;
     }
     return {};
 }

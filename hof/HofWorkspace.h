@@ -32,10 +32,10 @@ public:
     THofIndex Index;
     TEntryEditor Editor;
 
-    std::filesystem::path LoadedFile;  // Edit1
-    bool SaveEnabled = false;          // Button5
+    std::filesystem::path LoadedFile;   // Edit1
+    bool SaveEnabled = false;           // Button5
     std::filesystem::path KeptSaveName; // initial name of the next save dialog
-    std::filesystem::path SavedFile;   // Edit8
+    std::filesystem::path SavedFile;    // Edit8
 };
 
 } // namespace velmora

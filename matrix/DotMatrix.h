@@ -16,10 +16,7 @@ public:
     int Height() const { return height_; }
 
     // Dots outside the matrix are dark.
-    bool Lit(int x, int y) const
-    {
-        return Inside(x, y) && dots_[Index(x, y)] != 0;
-    }
+    bool Lit(int x, int y) const { return Inside(x, y) && dots_[Index(x, y)] != 0; }
     // Dots outside the matrix are ignored, so drawing is cut at the edges.
     void Set(int x, int y, bool lit = true)
     {

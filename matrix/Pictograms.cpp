@@ -9,6 +9,8 @@ namespace {
 
 using TPictogramArt = std::array<std::string_view, kPictogramHeight>;
 
+// The art is laid out by hand, one dot row a line.
+// clang-format off
 // A tram seen from the front: pantograph, windscreen, lamps, wheels, rail.
 constexpr TPictogramArt kTram = {
     "....######....",
@@ -68,6 +70,7 @@ constexpr TPictogramArt kCoffee = {
     "################",
     ".##############.",
 };
+// clang-format on
 
 TGlyph ReadPictogram(const TPictogramArt& art)
 {
@@ -96,14 +99,10 @@ const TGlyph& RoutePictogram(TSymbol symbol)
     static const TGlyph airport = ReadPictogram(kAirport);
     static const TGlyph coffee = ReadPictogram(kCoffee);
     switch (symbol) {
-    case TSymbol::Tram:
-        return tram;
-    case TSymbol::Airport:
-        return airport;
-    case TSymbol::Coffee:
-        return coffee;
-    case TSymbol::None:
-        break;
+    case TSymbol::Tram: return tram;
+    case TSymbol::Airport: return airport;
+    case TSymbol::Coffee: return coffee;
+    case TSymbol::None: break;
     }
     return none;
 }

@@ -7,6 +7,8 @@
 namespace velmora {
 namespace {
 
+// The art is laid out by hand, one dot row a line.
+// clang-format off
 constexpr TArtStrip kSmallFont[] = {
     {"ABCDEFGH",
      {".###. ####. .###. ####. #### #### .###. #...#",
@@ -118,10 +120,17 @@ constexpr TArtStrip kSmallSymbols[] = {
       "#.###.# #....## ##...##",
       ".#####. .#####. #######"}},
 };
+// clang-format on
 
 } // namespace
 
-std::span<const TArtStrip> SmallFontArt() { return kSmallFont; }
-std::span<const TArtStrip> SmallSymbolArt() { return kSmallSymbols; }
+std::span<const TArtStrip> SmallFontArt()
+{
+    return kSmallFont;
+}
+std::span<const TArtStrip> SmallSymbolArt()
+{
+    return kSmallSymbols;
+}
 
 } // namespace velmora

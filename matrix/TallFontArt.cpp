@@ -8,6 +8,8 @@
 namespace velmora {
 namespace {
 
+// The art is laid out by hand, one dot row a line.
+// clang-format off
 constexpr TArtStrip kTallFont[] = {
     {"ABCDEF",
      {".######. #######. .######. #######. ####### #######",
@@ -240,10 +242,17 @@ constexpr TArtStrip kTallSymbols[] = {
       "############## ...########... ##############",
       ".############. ....######.... ##############"}},
 };
+// clang-format on
 
 } // namespace
 
-std::span<const TArtStrip> TallFontArt() { return kTallFont; }
-std::span<const TArtStrip> TallSymbolArt() { return kTallSymbols; }
+std::span<const TArtStrip> TallFontArt()
+{
+    return kTallFont;
+}
+std::span<const TArtStrip> TallSymbolArt()
+{
+    return kTallSymbols;
+}
 
 } // namespace velmora

@@ -90,8 +90,8 @@ TLineList TSettings::Lines() const
     for (const char* line : {"", "[SaveST]"})
         lines.Append(line);
     lines.Append(SaveFolder);
-    for (const char* line : {"", "[update]", "10", "", "[update1]", "0", "", "[update2]", "0", "", "[update3]", "0",
-                             "", "[]"})
+    for (const char* line :
+         {"", "[update]", "10", "", "[update1]", "0", "", "[update2]", "0", "", "[update3]", "0", "", "[]"})
         lines.Append(line);
     return lines;
 }

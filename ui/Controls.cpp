@@ -53,8 +53,7 @@ TClickLabel* MakePicture(QWidget* parent, const QString& name, const QString& re
     return picture;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, int x, int y, int width,
-                        int height)
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, int x, int y, int width, int height)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
@@ -74,8 +73,7 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& name, int x, int y, int widt
     return edit;
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& text, int x, int y, int width,
-                        int height)
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& text, int x, int y, int width, int height)
 {
     auto* box = new QCheckBox(text, parent);
     box->setObjectName(name);

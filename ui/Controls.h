@@ -27,11 +27,9 @@ TClickLabel* MakeRightLabel(QWidget* parent, const QString& name, const QString&
 // A picture from the resources, stretched to the control or at its own size.
 TClickLabel* MakePicture(QWidget* parent, const QString& name, const QString& resource, int x, int y, int width,
                          int height, bool stretched);
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, int x, int y, int width,
-                        int height);
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, int x, int y, int width, int height);
 QLineEdit* MakeEdit(QWidget* parent, const QString& name, int x, int y, int width, int height, bool readOnly);
-QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& text, int x, int y, int width,
-                        int height);
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& text, int x, int y, int width, int height);
 
 // Sets the keyboard order of the widgets as listed.
 void ChainTabOrder(std::initializer_list<QWidget*> order);

@@ -15,10 +15,10 @@ class TDesktop {
 public:
     virtual ~TDesktop() = default;
     // The chosen file, or nothing when the dialog was cancelled.
-    virtual std::optional<QString> OpenFile(const QString& title, const QString& filter,
-                                            const QString& initialFolder, const QString& initialName) = 0;
-    virtual std::optional<QString> SaveFile(const QString& title, const QString& filter,
-                                            const QString& initialFolder, const QString& initialName) = 0;
+    virtual std::optional<QString> OpenFile(const QString& title, const QString& filter, const QString& initialFolder,
+                                            const QString& initialName) = 0;
+    virtual std::optional<QString> SaveFile(const QString& title, const QString& filter, const QString& initialFolder,
+                                            const QString& initialName) = 0;
     // The chosen folder, or nothing when the chooser was cancelled.
     virtual std::optional<QString> ChooseFolder(const QString& title, const QString& startFolder) = 0;
     // Modal, one OK button.

@@ -9,9 +9,9 @@
 namespace velmora {
 namespace {
 
-constexpr double kDotSize = 0.85;  // diameter, of the pitch
-constexpr double kGlowSize = 1.6;  // diameter of the halo, of the pitch
-constexpr int kPhases = 4;         // dot centres are placed to a quarter pixel
+constexpr double kDotSize = 0.85; // diameter, of the pitch
+constexpr double kGlowSize = 1.6; // diameter of the halo, of the pitch
+constexpr int kPhases = 4;        // dot centres are placed to a quarter pixel
 const QColor kLitDotColour(255, 192, 64);
 const QColor kDarkDotColour(42, 32, 16);
 const QColor kGlowColour(255, 192, 64, 60);

@@ -71,8 +71,8 @@ TFrmEinstellungen::TFrmEinstellungen() : TSecondaryWindow(QStringLiteral("FrmEin
         MakeLabel(this, QStringLiteral("Label5"),
                   QStringLiteral("Wie soll sich das Programm bei einem Update verhalten?"), textFont, 30, 462, 331, 16);
     SetTextColour(label5, kGreyColour);
-    QLabel* label6 = MakeLabel(this, QStringLiteral("Label6"), QStringLiteral("Wenn Update vorhanden..."), textFont,
-                               42, 522, 153, 16);
+    QLabel* label6 = MakeLabel(this, QStringLiteral("Label6"), QStringLiteral("Wenn Update vorhanden..."), textFont, 42,
+                               522, 153, 16);
     SetTextColour(label6, Qt::black);
 
     auto* panel1 = new QFrame(this);
@@ -110,8 +110,8 @@ TFrmEinstellungen::TFrmEinstellungen() : TSecondaryWindow(QStringLiteral("FrmEin
         MakeCheckBox(this, QStringLiteral("CheckBox3"), QStringLiteral("Automatisch installieren"), 72, 570, 253, 25);
     QPushButton* button5 =
         MakeButton(this, QStringLiteral("Button5"), QStringLiteral("Jetzt nach Updates suchen"), 42, 606, 181, 31);
-    for (QWidget* update : std::initializer_list<QWidget*>{label4, label5, label6, checkBox1, checkBox2, checkBox3,
-                                                           button5})
+    for (QWidget* update :
+         std::initializer_list<QWidget*>{label4, label5, label6, checkBox1, checkBox2, checkBox3, button5})
         update->setEnabled(false);
 
     QPushButton* button7 = MakeButton(this, QStringLiteral("Button7"), QStringLiteral("Abbrechen"), 12, 660, 145, 37);

@@ -24,9 +24,9 @@ TFrmInfo::TFrmInfo() : TSecondaryWindow(QStringLiteral("FrmInfo"), 571, 696)
     MakePicture(this, QStringLiteral("Image3"), QStringLiteral(":/assets/bar.png"), 0, 100, 391, 25, true);
     MakePicture(this, QStringLiteral("Image2"), QStringLiteral(":/assets/arc_white.png"), 384, 90, 233, 155, false);
 
-    SetTextColour(MakeLabel(this, QStringLiteral("Label8"), QStringLiteral("Velmora"), ArialFont(16, true), 24, 216,
-                            194, 19),
-                  kAccentColour);
+    SetTextColour(
+        MakeLabel(this, QStringLiteral("Label8"), QStringLiteral("Velmora"), ArialFont(16, true), 24, 216, 194, 19),
+        kAccentColour);
 
     struct TLine {
         const char* name;
@@ -54,8 +54,8 @@ TFrmInfo::TFrmInfo() : TSecondaryWindow(QStringLiteral("FrmInfo"), 571, 696)
 
     QFont linkFont = textFont;
     linkFont.setUnderline(true);
-    TClickLabel* label13 = MakeLabel(this, QStringLiteral("Label13"), QStringLiteral("auf meiner Homepage"), linkFont,
-                                     218, 510, 126, 16);
+    TClickLabel* label13 =
+        MakeLabel(this, QStringLiteral("Label13"), QStringLiteral("auf meiner Homepage"), linkFont, 218, 510, 126, 16);
     SetTextColour(label13, kAccentColour);
     label13->setCursor(Qt::PointingHandCursor);
     connect(label13, &TClickLabel::clicked, this, Guarded([this] { Label13Click(); }));
@@ -69,7 +69,8 @@ TFrmInfo::TFrmInfo() : TSecondaryWindow(QStringLiteral("FrmInfo"), 571, 696)
     panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel1->setGeometry(-6, 126, 222, 49);
     PaintWhite(panel1);
-    QPushButton* button2 = MakeButton(panel1, QStringLiteral("Button2"), QStringLiteral("Einstellungen"), 12, 6, 121, 31);
+    QPushButton* button2 =
+        MakeButton(panel1, QStringLiteral("Button2"), QStringLiteral("Einstellungen"), 12, 6, 121, 31);
     QPushButton* button3 = MakeButton(panel1, QStringLiteral("Button3"), QStringLiteral("Hilfe"), 138, 6, 73, 31);
     // There is no update search yet.
     QPushButton* button5 =

@@ -12,10 +12,10 @@ public:
     TFrmInfo();
 
     // --- Handlers ---
-    void Button6Click();  // close and give the main window back
-    void Button2Click();  // over to the settings window
-    void Button3Click();  // help
-    void Label13Click();  // the developer's homepage
+    void Button6Click(); // close and give the main window back
+    void Button2Click(); // over to the settings window
+    void Button3Click(); // help
+    void Label13Click(); // the developer's homepage
 };
 
 extern TFrmInfo* FrmInfo;

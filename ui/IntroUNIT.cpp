@@ -30,8 +30,8 @@ TFrmIntro::TFrmIntro(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
     shape1->setAutoFillBackground(true);
     MakePicture(this, QStringLiteral("Image4"), QStringLiteral(":/assets/shadow.png"), 0, -3, 601, 27, true);
 
-    TClickLabel* label8 = MakeLabel(this, QStringLiteral("Label8"), QStringLiteral("Velmora"), ArialFont(48, true), 0,
-                                    390, 595, 55);
+    TClickLabel* label8 =
+        MakeLabel(this, QStringLiteral("Label8"), QStringLiteral("Velmora"), ArialFont(48, true), 0, 390, 595, 55);
     label8->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     SetTextColour(label8, kAccentColour);
     TClickLabel* label9 =

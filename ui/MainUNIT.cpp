@@ -52,7 +52,10 @@ template <class E> std::size_t At(E value)
     return static_cast<std::size_t>(value);
 }
 
-QFont StepHintFont() { return ArialFont(13); }
+QFont StepHintFont()
+{
+    return ArialFont(13);
+}
 
 } // namespace
 
@@ -126,8 +129,8 @@ void TFrmMain::BuildPictures()
     MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Version 1.1.1"), ArialFont(16, true), 570, 84);
     MakePicture(this, QStringLiteral("Image3"), QStringLiteral(":/assets/bar.png"), 0, 124, 871, 25, true);
 
-    Label6 = MakeLabel(this, QStringLiteral("Label6"), QStringLiteral("Entwickelt von Jonas Kerber"), ArialFont(13), 6,
-                       792);
+    Label6 =
+        MakeLabel(this, QStringLiteral("Label6"), QStringLiteral("Entwickelt von Jonas Kerber"), ArialFont(13), 6, 792);
     Label6->setCursor(Qt::PointingHandCursor);
     Label6->setMouseTracking(true);
     connect(Label6, &TClickLabel::mouseMoved, this, Guarded([this] { Label6MouseMove(); }));
@@ -161,8 +164,8 @@ void TFrmMain::BuildStepLabels()
         TClickLabel* number = MakeLabel(this, QString::fromLatin1(step.numberName), QString::fromLatin1(step.number),
                                         ArialBlackFont(64), 54, step.top, 64, 90);
         SetTextColour(number, kAccentColour);
-        TClickLabel* heading =
-            MakeLabel(this, QString::fromLatin1(step.headingName), step.heading, ArialFont(16, true), 132, step.top + 18);
+        TClickLabel* heading = MakeLabel(this, QString::fromLatin1(step.headingName), step.heading, ArialFont(16, true),
+                                         132, step.top + 18);
         SetTextColour(heading, kAccentColour);
         TClickLabel* hint =
             MakeLabel(this, QString::fromLatin1(step.hintName), step.hint, StepHintFont(), 138, step.top + 42);
@@ -171,8 +174,8 @@ void TFrmMain::BuildStepLabels()
 
     // The info tile lies above the step labels.
     MakePicture(this, QStringLiteral("Image5"), QStringLiteral(":/assets/tile.png"), 938, 666, 133, 151, true);
-    TClickLabel* image8 = MakePicture(this, QStringLiteral("Image8"), QStringLiteral(":/assets/info.png"), 978, 702,
-                                      60, 60, false);
+    TClickLabel* image8 =
+        MakePicture(this, QStringLiteral("Image8"), QStringLiteral(":/assets/info.png"), 978, 702, 60, 60, false);
     image8->setCursor(Qt::PointingHandCursor);
     TClickLabel* label26 = MakeLabel(this, QStringLiteral("Label26"), QStringLiteral("Info und Copyright"),
                                      ArialFont(13), 942, 768, 127, 16);
@@ -253,8 +256,8 @@ void TFrmMain::BuildEntryBox()
 
     fieldLabel(GroupBox1, QStringLiteral("Label13"), QStringLiteral("Name des Ziels:"), 18);
     field(GroupBox1, QStringLiteral("Edit2"), TEditField::Name, 18);
-    flagBoxes_[At(TFlag::NoBoarding)] =
-        MakeCheckBox(GroupBox1, QStringLiteral("nichtEinsteigen"), QStringLiteral("Nicht einsteigen"), 342, 22, 121, 13);
+    flagBoxes_[At(TFlag::NoBoarding)] = MakeCheckBox(GroupBox1, QStringLiteral("nichtEinsteigen"),
+                                                     QStringLiteral("Nicht einsteigen"), 342, 22, 121, 13);
 
     fieldLabel(GroupBox2, QStringLiteral("Label15"), QStringLiteral("Zielcode (IBIS):"), 12);
     field(GroupBox2, QStringLiteral("Edit3"), TEditField::Code, 12);
@@ -294,8 +297,8 @@ void TFrmMain::BuildEntryBox()
         SetTextColour(label, kGreyColour);
 
     // Stands in place of the warning while the selected entry cannot be edited.
-    conflictNote_ = MakeLabel(GroupBox1, QStringLiteral("ConflictNote"), QString(), ArialFont(13, true), 12, 222, 290,
-                              66);
+    conflictNote_ =
+        MakeLabel(GroupBox1, QStringLiteral("ConflictNote"), QString(), ArialFont(13, true), 12, 222, 290, 66);
     conflictNote_->setWordWrap(true);
     SetTextColour(conflictNote_, QColor(192, 0, 0));
     conflictNote_->hide();
@@ -489,8 +492,7 @@ bool TFrmMain::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -710,19 +712,55 @@ void TFrmMain::FlagClicked(TFlag flag)
     Workspace.Editor.SetFlag(flag, FlagBox(flag)->isChecked());
 }
 
-void TFrmMain::fett1Click() { FlagClicked(TFlag::Bold1); }
-void TFrmMain::fett2Click() { FlagClicked(TFlag::Bold2); }
-void TFrmMain::invertiertClick() { FlagClicked(TFlag::Inverted); }
-void TFrmMain::strassenbahnClick() { FlagClicked(TFlag::Tram); }
-void TFrmMain::flughafenClick() { FlagClicked(TFlag::Airport); }
-void TFrmMain::kaffeeClick() { FlagClicked(TFlag::Coffee); }
+void TFrmMain::fett1Click()
+{
+    FlagClicked(TFlag::Bold1);
+}
+void TFrmMain::fett2Click()
+{
+    FlagClicked(TFlag::Bold2);
+}
+void TFrmMain::invertiertClick()
+{
+    FlagClicked(TFlag::Inverted);
+}
+void TFrmMain::strassenbahnClick()
+{
+    FlagClicked(TFlag::Tram);
+}
+void TFrmMain::flughafenClick()
+{
+    FlagClicked(TFlag::Airport);
+}
+void TFrmMain::kaffeeClick()
+{
+    FlagClicked(TFlag::Coffee);
+}
 
-void TFrmMain::m_1Click() { Workspace.Editor.m_1Click(); }
-void TFrmMain::u_1Click() { Workspace.Editor.u_1Click(); }
-void TFrmMain::s_1Click() { Workspace.Editor.s_1Click(); }
-void TFrmMain::m_2Click() { Workspace.Editor.m_2Click(); }
-void TFrmMain::u_2Click() { Workspace.Editor.u_2Click(); }
-void TFrmMain::s_2Click() { Workspace.Editor.s_2Click(); }
+void TFrmMain::m_1Click()
+{
+    Workspace.Editor.m_1Click();
+}
+void TFrmMain::u_1Click()
+{
+    Workspace.Editor.u_1Click();
+}
+void TFrmMain::s_1Click()
+{
+    Workspace.Editor.s_1Click();
+}
+void TFrmMain::m_2Click()
+{
+    Workspace.Editor.m_2Click();
+}
+void TFrmMain::u_2Click()
+{
+    Workspace.Editor.u_2Click();
+}
+void TFrmMain::s_2Click()
+{
+    Workspace.Editor.s_2Click();
+}
 
 void TFrmMain::saveBtnClick()
 {

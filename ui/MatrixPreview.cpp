@@ -43,9 +43,7 @@ QString OverflowNoteText(const TMatrixDisplay& display)
     if (display.line1.overflow && display.line2.overflow)
         return QStringLiteral("Zeilen 1 und 2 sind zu lang für die Anzeige %1").arg(width);
     if (display.line1.overflow || display.line2.overflow)
-        return QStringLiteral("Zeile %1 ist zu lang für die Anzeige %2")
-            .arg(display.line1.overflow ? 1 : 2)
-            .arg(width);
+        return QStringLiteral("Zeile %1 ist zu lang für die Anzeige %2").arg(display.line1.overflow ? 1 : 2).arg(width);
     return QString();
 }
 

@@ -22,8 +22,8 @@ QTemporaryDir& Folder()
     return folder;
 }
 
-const char* const kPlaces[] = {"Hauptbahnhof", "Rathausplatz", "Betriebshof Nord", "Messe Eingang Sued",
-                               "Klinikum Westpark", "Am Stadtpark", "Flughafen T2", "Marktplatz"};
+const char* const kPlaces[] = {"Hauptbahnhof",      "Rathausplatz", "Betriebshof Nord", "Messe Eingang Sued",
+                               "Klinikum Westpark", "Am Stadtpark", "Flughafen T2",     "Marktplatz"};
 const char* const kMatrix1Codes[] = {"", "*B", "", "*I", "*B*I", ""};
 const char* const kMatrix2Codes[] = {"", "*T", "*B", "", "*F", "*P", ""};
 

@@ -7,10 +7,10 @@
 namespace velmora::uibench {
 
 struct TStartupTimes {
-    TSpan create;     // the four windows and the application icon
-    TSpan introPaint; // the intro's first frame, before the first tick
-    TSpan handOver;   // the last tick: main window shown, settings loaded
-    TSpan mainPaint;  // the main window's first frame
+    TSpan create;      // the four windows and the application icon
+    TSpan introPaint;  // the intro's first frame, before the first tick
+    TSpan handOver;    // the last tick: main window shown, settings loaded
+    TSpan mainPaint;   // the main window's first frame
     bool shown = true; // both windows painted
 
     TSpan Added() const;

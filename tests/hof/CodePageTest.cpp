@@ -27,7 +27,10 @@ TEST(CodePage, CharactersWithoutAByteAreRefused)
     EXPECT_THROW(Utf8ToCp1252("\xE2\x82\xAC\xE2\x86\x92"), EEncodingError); // "€→"
     EXPECT_THROW(Utf8ToCp1252("\xF0\x9F\x9A\x8C"), EEncodingError);         // a bus emoji
     EXPECT_THROW(Utf8ToCp1252("\xC3"), EEncodingError);                     // cut-off UTF-8
-    EXPECT_EQ(Utf8ToCp1252("Stra\xC3\x9F" "e \xE2\x82\xAC"), "Stra\xDF" "e \x80");
+    EXPECT_EQ(Utf8ToCp1252("Stra\xC3\x9F"
+                           "e \xE2\x82\xAC"),
+              "Stra\xDF"
+              "e \x80");
 }
 
 } // namespace

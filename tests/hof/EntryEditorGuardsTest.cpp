@@ -48,8 +48,7 @@ TEST_F(EditorTest, SelectingNoEntryFailsAndLeavesTheEditorEmptyAndDisarmed)
                                    TEditField::Matrix1, TEditField::Matrix2})
         EXPECT_EQ(editor.FieldText(field), "");
     EXPECT_EQ(editor.MatrixFlags(), TMatrixFlags{});
-    for (const TSuffix suffix :
-         {TSuffix::Line1Bold, TSuffix::Line1Inverted, TSuffix::Line2Bold, TSuffix::Line2Symbol})
+    for (const TSuffix suffix : {TSuffix::Line1Bold, TSuffix::Line1Inverted, TSuffix::Line2Bold, TSuffix::Line2Symbol})
         EXPECT_EQ(editor.Suffix(suffix), "");
     EXPECT_TRUE(editor.Flag(TFlag::NoBoarding));
     EXPECT_EQ(editor.SelectedHeaderPosition(), "0");

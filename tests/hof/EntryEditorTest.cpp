@@ -90,12 +90,9 @@ TEST_F(EditorTest, CodesMoveToTheEndOfTheirLine)
         const char* written2;
     };
     const Case cases[] = {
-        {"*BZoo", "Markt", "Zoo*B", "Markt"},
-        {"Zoo", "Markt*I", "Zoo*I", "Markt"},
-        {"Zoo*I", "*IMarkt", "Zoo*I", "Markt"},
-        {"*FZoo", "Markt*B", "Zoo", "Markt*B*F"},
-        {"*I*BZoo", "*B*T", "Zoo*B*I", "*B*T"},
-        {"**BI", "", "*B", ""},
+        {"*BZoo", "Markt", "Zoo*B", "Markt"},   {"Zoo", "Markt*I", "Zoo*I", "Markt"},
+        {"Zoo*I", "*IMarkt", "Zoo*I", "Markt"}, {"*FZoo", "Markt*B", "Zoo", "Markt*B*F"},
+        {"*I*BZoo", "*B*T", "Zoo*B*I", "*B*T"}, {"**BI", "", "*B", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.line1) + " | " + c.line2);

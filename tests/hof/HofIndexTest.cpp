@@ -40,8 +40,8 @@ TEST(HofIndex, ScanListsDestinationHeadersInFileOrder)
          {"Zoo", "Hbf", "Ring"},
          {"1", "4", "7"}},
         {"only exact headers",
-         {"[addterminus] ", " [addterminus]", "[AddTerminus]", "[ADDTERMINUS_ALLEXIT]", "[addterminus_allexit]x",
-          "a", "b", "c"},
+         {"[addterminus] ", " [addterminus]", "[AddTerminus]", "[ADDTERMINUS_ALLEXIT]", "[addterminus_allexit]x", "a",
+          "b", "c"},
          {},
          {}},
         {"same name twice and an empty name",
@@ -65,10 +65,7 @@ TEST(HofIndex, ScanListsDestinationHeadersInFileOrder)
          {"[addbusstop]", "a", "b", "c", "d", "e", "f", "[addterminus]", "1", "Zoo"},
          {"Zoo"},
          {"7"}},
-        {"a bus stop is never listed",
-         {"[addbusstop]", "1", "Stop", "c", "d", "e", "f", "g", "h"},
-         {},
-         {}},
+        {"a bus stop is never listed", {"[addbusstop]", "1", "Stop", "c", "d", "e", "f", "g", "h"}, {}, {}},
     };
     for (const ScanCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -46,7 +46,11 @@ TEST(LineListRead, BytesBecomeLinesByTheLineBreakRules)
         {"lone CR at the end", "a\rb\r", {"a", "b"}},
         {"NUL ends the text", "a\0b\r\nc"s, {"a"}},
         {"NUL first", "\0a\r\n"s, {}},
-        {"no byte-order mark handling", "\xEF\xBB\xBF" "a\r\n", {"\xEF\xBB\xBF" "a"}},
+        {"no byte-order mark handling",
+         "\xEF\xBB\xBF"
+         "a\r\n",
+         {"\xEF\xBB\xBF"
+          "a"}},
         {"bytes kept as they are", "Z\xB5o\t \r\n", {"Z\xB5o\t "}},
     };
     TempFolder folder;
@@ -68,8 +72,7 @@ TEST(LineListRead, MissingFileFailsWithAbsolutePathAndKeepsTheLines)
         list.ReadFromFile(missing);
         FAIL() << "no failure";
     } catch (const EFOpenError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "Cannot open file \"" + missing.string() + "\". " + kNoSuchFileText);
+        EXPECT_EQ(std::string(error.what()), "Cannot open file \"" + missing.string() + "\". " + kNoSuchFileText);
     }
     EXPECT_EQ(LinesOf(list), (Lines{"keep", "me"}));
 
@@ -81,8 +84,7 @@ TEST(LineListRead, MissingFileFailsWithAbsolutePathAndKeepsTheLines)
         FAIL() << "no failure";
     } catch (const EFOpenError& error) {
         const auto absolute = std::filesystem::current_path() / relative;
-        EXPECT_EQ(std::string(error.what()),
-                  "Cannot open file \"" + absolute.string() + "\". " + kNoSuchFileText);
+        EXPECT_EQ(std::string(error.what()), "Cannot open file \"" + absolute.string() + "\". " + kNoSuchFileText);
     }
     EXPECT_THROW(list.ReadFromFile(""), EFOpenError);
     EXPECT_EQ(LinesOf(list), (Lines{"keep", "me"}));

@@ -46,8 +46,7 @@ TEST(SafeWrite, MissingFolderFailsAndCreatesNothing)
         ListOf({"a"}).WriteToFile(target);
         FAIL() << "no failure";
     } catch (const EFCreateError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "Cannot create file \"" + target.string() + "\". " + kMissingFolderText);
+        EXPECT_EQ(std::string(error.what()), "Cannot create file \"" + target.string() + "\". " + kMissingFolderText);
     }
     EXPECT_TRUE(folder.Entries().empty());
 }

@@ -18,13 +18,10 @@ TEST(TextOps, ReplaceAllReplacesEveryOccurrenceOnceAndExactly)
         const char* result;
     };
     const Case cases[] = {
-        {"ziele.hof", ".hof", "", "ziele"},
-        {"ziele.HOF", ".hof", "", "ziele.HOF"},
+        {"ziele.hof", ".hof", "", "ziele"}, {"ziele.HOF", ".hof", "", "ziele.HOF"},
         {"x.h.hofof", ".hof", "", "x.hof"}, // what closes up is not searched again
-        {"aaa", "aa", "b", "ba"},
-        {"", ".hof", "", ""},
-        {"Hbf", "", "Zoo", "Hbf"},
-        {"*B*I*B", "*B", "", "*I"},
+        {"aaa", "aa", "b", "ba"},           {"", ".hof", "", ""},
+        {"Hbf", "", "Zoo", "Hbf"},          {"*B*I*B", "*B", "", "*I"},
         {"ab", "b", "bb", "abb"}, // the replacement is not searched again
         {".hof", ".hof", "", ""},
     };
@@ -56,8 +53,8 @@ TEST(TextOps, DecimalTextRoundTripsEveryWrittenValue)
     EXPECT_EQ(IntToDecimal(0), "0");
     EXPECT_EQ(IntToDecimal(1234), "1234");
     EXPECT_EQ(IntToDecimal(-56), "-56");
-    for (const std::int32_t value : {0, 7, -1, 1234, std::numeric_limits<std::int32_t>::max(),
-                                     std::numeric_limits<std::int32_t>::min()})
+    for (const std::int32_t value :
+         {0, 7, -1, 1234, std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()})
         EXPECT_EQ(DecimalToInt(IntToDecimal(value)), value);
 }
 

@@ -114,8 +114,8 @@ TEST(WindowsSharing, ReadingIsRefusedOnlyWhileAnotherHandleMayWrite)
             list.ReadFromFile(file);
             ADD_FAILURE() << "no failure";
         } catch (const EFOpenError& error) {
-            EXPECT_EQ(std::string(error.what()), "Cannot open file \"" + MessagePath(file) + "\". " +
-                                                     SystemErrorText(ERROR_SHARING_VIOLATION));
+            EXPECT_EQ(std::string(error.what()),
+                      "Cannot open file \"" + MessagePath(file) + "\". " + SystemErrorText(ERROR_SHARING_VIOLATION));
             ExpectNoTrailingPeriodOrLineBreak(error.what());
         }
         EXPECT_EQ(LinesOf(list), (Lines{"former"}));
@@ -249,11 +249,13 @@ TEST(WindowsPaths, SettingsFileLiesInNsBesideTheProgramAndKeepsBothFolders)
     settings.ProgramFolder = folder.Path().wstring() + L"\\";
     EXPECT_EQ(settings.FilePath().wstring(), folder.Path().wstring() + L"\\ns\\settings.cfg");
 
-    settings.OpenFolder = "C:\\Program Files (x86)\\OMSI 2\\Vehicles\\K318\\Ziel\xFC" "bersicht";
+    settings.OpenFolder = "C:\\Program Files (x86)\\OMSI 2\\Vehicles\\K318\\Ziel\xFC"
+                          "bersicht";
     settings.SaveFolder = "D:\\Bus\\";
     settings.Save();
     const std::string bytes = ReadBytes(folder.Path() / L"ns" / L"settings.cfg");
-    EXPECT_NE(bytes.find("[OpenST]\r\nC:\\Program Files (x86)\\OMSI 2\\Vehicles\\K318\\Ziel\xFC" "bersicht\r\n\r\n"
+    EXPECT_NE(bytes.find("[OpenST]\r\nC:\\Program Files (x86)\\OMSI 2\\Vehicles\\K318\\Ziel\xFC"
+                         "bersicht\r\n\r\n"
                          "[SaveST]\r\nD:\\Bus\\\r\n\r\n"),
               std::string::npos);
 
@@ -269,7 +271,8 @@ TEST(WindowsPaths, FolderNamesBeyondAsciiWork)
 {
     TempFolder folder;
     // The folder as the settings file names it, in Windows-1252 bytes.
-    const fs::path target = FolderFromSettings(FolderToSettings(folder.Path()) + "\\Ziel\xFC" "bersicht");
+    const fs::path target = FolderFromSettings(FolderToSettings(folder.Path()) + "\\Ziel\xFC"
+                                                                                 "bersicht");
     ASSERT_TRUE(fs::create_directory(target));
     // Windows itself sees the name "Zielübersicht", not a byte salad.
     const std::wstring wide = folder.Path().wstring() + L"\\Ziel\u00FCbersicht";
@@ -295,7 +298,10 @@ TEST(WindowsPaths, FolderNamesBeyondAsciiWork)
         back.ReadFromFile(target / L"fehlt.hof");
         ADD_FAILURE() << "no failure";
     } catch (const EFOpenError& error) {
-        EXPECT_NE(std::string(error.what()).find("\\Ziel\xC3\xBC" "bersicht\\fehlt.hof\""), std::string::npos)
+        EXPECT_NE(std::string(error.what())
+                      .find("\\Ziel\xC3\xBC"
+                            "bersicht\\fehlt.hof\""),
+                  std::string::npos)
             << error.what();
     }
 }

@@ -35,15 +35,12 @@ TEST(DotFont, LettersShowTheirDots)
         std::string art;
     };
     const Case cases[] = {
-        {TFontSize::Small, "H",
-         Art({"#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"})},
+        {TFontSize::Small, "H", Art({"#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"})},
         // The descender folds into the seven rows.
-        {TFontSize::Small, "g",
-         Art({".....", ".....", ".####", "#...#", ".####", "....#", ".###."})},
+        {TFontSize::Small, "g", Art({".....", ".....", ".####", "#...#", ".####", "....#", ".###."})},
         {TFontSize::Small, "\xDC", // Ü
          Art({".#.#.", ".....", "#...#", "#...#", "#...#", "#...#", ".###."})},
-        {TFontSize::Small, "e.",
-         Art({".......", ".......", ".###...", "#...#..", "#####..", "#......", ".###..#"})},
+        {TFontSize::Small, "e.", Art({".......", ".......", ".###...", "#...#..", "#####..", "#......", ".###..#"})},
         {TFontSize::Tall, "T",
          Art({"########", "########", "...##...", "...##...", "...##...", "...##...", "...##...", "...##...",
               "...##...", "...##...", "...##...", "...##...", "...##...", "...##..."})},
@@ -75,7 +72,10 @@ TEST(DotFont, EveryDestinationCharacterHasItsOwnGlyphInBothSizes)
 
 TEST(DotFont, LookAlikesStayApart)
 {
+    // Kept on one line: the formatter gives every piece of a split literal a line of its own.
+    // clang-format off
     const char* groups[] = {"O0o", "Il1", "\xC4" "A", "\xDF" "B", "5S", "8B", "2Z", ",.", ":;"};
+    // clang-format on
     for (TFontSize size : {TFontSize::Small, TFontSize::Tall})
         for (std::string_view group : groups)
             for (std::size_t i = 0; i < group.size(); ++i)
@@ -88,8 +88,8 @@ TEST(DotFont, LookAlikesStayApart)
 TEST(DotFont, AccentedLettersWithoutAGlyphShowTheirBaseLetter)
 {
     const std::pair<char, char> cases[] = {
-        {'\xE9', 'e'}, {'\xC0', 'A'}, {'\xE7', 'c'}, {'\xF1', 'n'}, {'\x8A', 'S'},
-        {'\xFF', 'y'}, {'\xD8', 'O'}, {'\xA0', ' '}, // no-break space
+        {'\xE9', 'e'}, {'\xC0', 'A'}, {'\xE7', 'c'}, {'\xF1', 'n'},
+        {'\x8A', 'S'}, {'\xFF', 'y'}, {'\xD8', 'O'}, {'\xA0', ' '}, // no-break space
     };
     for (TFontSize size : {TFontSize::Small, TFontSize::Tall})
         for (const auto& [accented, base] : cases) {
@@ -134,6 +134,8 @@ TEST(DotFont, TextWidthCountsGlyphsSpacingAndBold)
         bool bold;
         int width;
     };
+    // One case a line.
+    // clang-format off
     const Case cases[] = {
         {TFontSize::Small, "", false, 0},
         {TFontSize::Small, "A", false, 5},
@@ -148,6 +150,7 @@ TEST(DotFont, TextWidthCountsGlyphsSpacingAndBold)
         {TFontSize::Tall, "AB", true, 19},
         {TFontSize::Tall, "Zoo", false, 24},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + (c.bold ? " bold" : ""));
         EXPECT_EQ(TextWidth(c.size, c.text, c.bold), c.width);
@@ -162,11 +165,12 @@ TEST(DotFont, TextWidthCountsGlyphsSpacingAndBold)
 TEST(DotFont, BoldLightsTheDotRightOfEveryLitDot)
 {
     // I and T one column wider each, still one dark column apart.
-    EXPECT_EQ(ToText(Render(TFontSize::Small, "IT", true)),
-              Art({"####.######", ".##....##..", ".##....##..", ".##....##..", ".##....##..", ".##....##..",
-                   "####...##.."}));
+    EXPECT_EQ(
+        ToText(Render(TFontSize::Small, "IT", true)),
+        Art({"####.######", ".##....##..", ".##....##..", ".##....##..", ".##....##..", ".##....##..", "####...##.."}));
     // A dot already lit on the right stays lit: the stroke merges.
-    EXPECT_EQ(ToText(Render(TFontSize::Small, "-", true)), Art({"....", "....", "....", "####", "....", "....", "...."}));
+    EXPECT_EQ(ToText(Render(TFontSize::Small, "-", true)),
+              Art({"....", "....", "....", "####", "....", "....", "...."}));
 }
 
 TEST(DotFont, DrawingIsCutAtTheEdges)

@@ -14,8 +14,8 @@ namespace {
     for (int y = 0; y < glyph.height; ++y)
         for (int x = 0; x < glyph.width; ++x)
             if (dots.Lit(left + x, top + y) != glyph.Lit(x, y))
-                return ::testing::AssertionFailure() << "dot " << x << "," << y << " of the glyph at " << left << ","
-                                                     << top;
+                return ::testing::AssertionFailure()
+                       << "dot " << x << "," << y << " of the glyph at " << left << "," << top;
     return ::testing::AssertionSuccess();
 }
 
@@ -249,8 +249,7 @@ TEST(MatrixLayout, SymbolCharactersShowTheirSymbolWhereTheyStand)
             ASSERT_EQ(display.line1.font, size);
             const int at = display.line1.left + TextWidth(size, "Zoo", false) + kGlyphSpacing;
             EXPECT_TRUE(Shows(display.dots, symbol, at, display.line1.top));
-            EXPECT_TRUE(Shows(display.dots, GlyphFor(size, 'N'), at + symbol.width + kGlyphSpacing,
-                              display.line1.top));
+            EXPECT_TRUE(Shows(display.dots, GlyphFor(size, 'N'), at + symbol.width + kGlyphSpacing, display.line1.top));
         }
     }
     EXPECT_NE(GlyphFor(TFontSize::Small, '\xB5'), GlyphFor(TFontSize::Small, '['));

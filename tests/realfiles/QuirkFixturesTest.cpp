@@ -36,6 +36,8 @@ std::vector<TFixture> Fixtures()
 {
     const std::string longPicture(5000, '#');
     const std::string longMatrix = std::string(2500, 'o') + "*I" + std::string(2498, 'o');
+    // Laid out by hand: bytes, then the counts, then the saved lines.
+    // clang-format off
     return {
         {"LF only",
          Joined({"[addterminus]", "001", "Hauptbahnhof", "Hbf", "*BHauptbahnhof", "Linie 5*T", "", "", "Hauptbahnhof",
@@ -111,6 +113,7 @@ std::vector<TFixture> Fixtures()
          1, 0, 1,
          {{4, "*BEnde"}}},
     };
+    // clang-format on
 }
 
 TEST(QuirkFixtures, RoundTripChangesOnlyWhatTheRulesSay)

@@ -50,8 +50,8 @@ TEST(RealFiles, EveryEntryWrittenBackUnchangedKeepsEveryOtherByte)
         total.writtenLines += counts.writtenLines;
     }
     std::cout << "[ real file ] " << files.size() << " files: " << total.lines << " lines, " << total.entries
-              << " entries, " << total.conflicts << " conflicts, " << total.cutOff << " cut off, "
-              << total.writtenLines << " lines written" << std::endl;
+              << " entries, " << total.conflicts << " conflicts, " << total.cutOff << " cut off, " << total.writtenLines
+              << " lines written" << std::endl;
     RecordProperty("files", static_cast<int>(files.size()));
     RecordProperty("entries", total.entries);
     RecordProperty("conflicts", total.conflicts);

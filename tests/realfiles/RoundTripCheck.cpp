@@ -22,9 +22,18 @@ const std::string kNoBoarding = "[addterminus_allexit]";
 const std::string kBusStop = "[addbusstop]";
 constexpr std::int32_t kWrittenOffsets[] = {1, 2, 3, 4, 5, 8};
 
-bool IsDestinationHeader(const std::string& line) { return line == kDestination || line == kNoBoarding; }
-bool IsAnyHeader(const std::string& line) { return IsDestinationHeader(line) || line == kBusStop; }
-bool Has(const std::string& text, const std::string& code) { return text.find(code) != std::string::npos; }
+bool IsDestinationHeader(const std::string& line)
+{
+    return line == kDestination || line == kNoBoarding;
+}
+bool IsAnyHeader(const std::string& line)
+{
+    return IsDestinationHeader(line) || line == kBusStop;
+}
+bool Has(const std::string& text, const std::string& code)
+{
+    return text.find(code) != std::string::npos;
+}
 
 std::string RemoveEvery(const std::string& text, const std::string& code)
 {
@@ -270,8 +279,8 @@ TRoundTripCounts CheckRoundTrip(const std::filesystem::path& source, const std::
             return expected[static_cast<std::size_t>(h + offset)];
         };
         const TDecoded decoded = Decode(at(4), at(5));
-        EXPECT_EQ(workspace.Editor.MatrixFlags(), decoded.flags) << "flags of \"" << Escaped(at(4)) << "\" / \""
-                                                                 << Escaped(at(5)) << "\"";
+        EXPECT_EQ(workspace.Editor.MatrixFlags(), decoded.flags)
+            << "flags of \"" << Escaped(at(4)) << "\" / \"" << Escaped(at(5)) << "\"";
         EXPECT_EQ(workspace.Editor.FieldText(TEditField::Matrix1), decoded.text1);
         EXPECT_EQ(workspace.Editor.FieldText(TEditField::Matrix2), decoded.text2);
         EXPECT_EQ(workspace.Editor.FieldText(TEditField::Code), at(1));

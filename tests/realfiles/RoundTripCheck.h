@@ -21,8 +21,8 @@ std::string NormalizeLineEnds(const std::string& raw);
 struct TRoundTripCounts {
     std::int32_t lines = 0;
     std::int32_t entries = 0;
-    std::int32_t conflicts = 0;   // blocks that overlap another block's header
-    std::int32_t cutOff = 0;      // blocks whose last line is beyond the end
+    std::int32_t conflicts = 0;    // blocks that overlap another block's header
+    std::int32_t cutOff = 0;       // blocks whose last line is beyond the end
     std::int32_t writtenLines = 0; // distinct lines that some write-back set
 };
 

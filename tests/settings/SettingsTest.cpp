@@ -34,8 +34,11 @@ TEST(SettingsRead, OnlyExactMarkersSetTheFolderOnTheNextLine)
     // the empty text shows.
     const Case cases[] = {
         {"open folder only", {"[OpenST]", "C:\\Bus"}, "C:\\Bus", "old", false},
-        {"near misses are no markers", {"[openst]", "a", " [OpenST]", "b", "[OpenST] ", "c", "[SAVEST]", "d"},
-         "old", "old", false},
+        {"near misses are no markers",
+         {"[openst]", "a", " [OpenST]", "b", "[OpenST] ", "c", "[SAVEST]", "d"},
+         "old",
+         "old",
+         false},
         {"value taken with its blanks", {"[SaveST]", "  C:\\Bus  "}, "old", "  C:\\Bus  ", false},
         {"later marker wins", {"[OpenST]", "first", "", "[OpenST]", "second"}, "second", "old", false},
         {"value line that is a marker", {"[OpenST]", "[SaveST]", "C:\\Ziel"}, "[SaveST]", "C:\\Ziel", false},

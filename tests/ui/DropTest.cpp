@@ -23,10 +23,13 @@ using namespace velmora::uitest;
 
 namespace {
 
+// One block a line.
+// clang-format off
 const QByteArray kSample = CrLfLines({
     "[addterminus]", "001", "Hauptbahnhof", "Hbf", "Hbf", "Zoo", "x", "x", "IBIS2",
     "[addterminus_allexit]", "002", "Friedhof", "Friedhof", "Friedhof", "", "y", "y", "IBIS2",
 });
+// clang-format on
 
 struct TDragResult {
     bool entered = false;

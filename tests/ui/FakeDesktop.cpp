@@ -11,15 +11,15 @@ std::optional<QString> TFakeDesktop::NextAnswer()
     return answer;
 }
 
-std::optional<QString> TFakeDesktop::OpenFile(const QString& title, const QString& filter,
-                                              const QString& initialFolder, const QString& initialName)
+std::optional<QString> TFakeDesktop::OpenFile(const QString& title, const QString& filter, const QString& initialFolder,
+                                              const QString& initialName)
 {
     dialogs.push_back({QStringLiteral("open"), title, filter, initialFolder, initialName});
     return NextAnswer();
 }
 
-std::optional<QString> TFakeDesktop::SaveFile(const QString& title, const QString& filter,
-                                              const QString& initialFolder, const QString& initialName)
+std::optional<QString> TFakeDesktop::SaveFile(const QString& title, const QString& filter, const QString& initialFolder,
+                                              const QString& initialName)
 {
     dialogs.push_back({QStringLiteral("save"), title, filter, initialFolder, initialName});
     return NextAnswer();

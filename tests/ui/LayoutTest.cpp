@@ -62,8 +62,7 @@ void Label(const char* window, const char* name, int x, int y, const QString& te
 {
     const QString tag = QStringLiteral("%1.%2").arg(QLatin1String(window), QLatin1String(name));
     QTest::newRow(qPrintable(tag)) << QString::fromLatin1(window) << QString::fromLatin1(name)
-                                   << QStringLiteral("QLabel") << int(place) << QRect(x, y, 0, 0) << text
-                                   << int(state);
+                                   << QStringLiteral("QLabel") << int(place) << QRect(x, y, 0, 0) << text << int(state);
 }
 
 QStringList TabStops(QWidget* window)
@@ -138,7 +137,8 @@ void LayoutTest::Controls_data()
     Row("main", "Button3", "QPushButton", 234, 6, 73, 31, QStringLiteral("Hilfe"));
     Row("main", "Label7", "QLabel", 54, 234, 64, 90, QStringLiteral("1."));
     Label("main", "Label8", 132, 252, QStringLiteral("Lade die original .hof-Datei!"));
-    Label("main", "Label9", 138, 276, QStringLiteral("Wo liegt die original .hof Datei, die du nun bearbeiten willst?"));
+    Label("main", "Label9", 138, 276,
+          QStringLiteral("Wo liegt die original .hof Datei, die du nun bearbeiten willst?"));
     Row("main", "Edit1", "QLineEdit", 138, 300, 295, 22);
     Row("main", "Button4", "QPushButton", 438, 299, 109, 24, QStringLiteral("Durchsuchen..."));
     Row("main", "Label10", "QLabel", 54, 342, 64, 90, QStringLiteral("2."));
@@ -361,14 +361,16 @@ void LayoutTest::KeyboardOrder_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("main") << QStringLiteral("main")
-                          << QStringList{"Button1",    "Button2", "Button3", "Edit1",           "Button4", "ListBox1",
-                                         "Edit2",      "Edit6",   "Edit7",   "fett1",           "fett2",   "invertiert",
-                                         "Edit3",      "Edit4",   "Edit5",   "nichtEinsteigen", "m_1",     "u_1",
-                                         "s_1",        "m_2",     "u_2",     "s_2",             "Edit8",   "Button5",
+                          << QStringList{"Button1",      "Button2",   "Button3", "Edit1",
+                                         "Button4",      "ListBox1",  "Edit2",   "Edit6",
+                                         "Edit7",        "fett1",     "fett2",   "invertiert",
+                                         "Edit3",        "Edit4",     "Edit5",   "nichtEinsteigen",
+                                         "m_1",          "u_1",       "s_1",     "m_2",
+                                         "u_2",          "s_2",       "Edit8",   "Button5",
                                          "strassenbahn", "flughafen", "kaffee"};
     QTest::newRow("settings") << QStringLiteral("settings")
-                              << QStringList{"Button2", "Button3",   "Edit1",     "Button4",   "Edit2",
-                                             "Button1", "Button6",   "Button7",   "CheckBox1", "CheckBox2",
+                              << QStringList{"Button2",   "Button3", "Edit1",   "Button4",   "Edit2",
+                                             "Button1",   "Button6", "Button7", "CheckBox1", "CheckBox2",
                                              "CheckBox3", "Button5", "sprache"};
     QTest::newRow("info") << QStringLiteral("info") << QStringList{"Button2", "Button3", "Button5", "Button6"};
 }

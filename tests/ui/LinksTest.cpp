@@ -44,6 +44,8 @@ void LinksTest::ControlOpensPage_data()
     const QString forum = QStringLiteral("https://forum.quarnel.de/");
     const QString simForum = QStringLiteral("https://www.omsi-webdisk.de/forum/");
     const QString developer = QStringLiteral("https://www.velmora-editor.de/");
+    // One row a line; the formatter would break between any two string literals.
+    // clang-format off
     QTest::newRow("main help") << "main" << "Button3" << help;
     QTest::newRow("settings help") << "settings" << "Button3" << help;
     QTest::newRow("info help") << "info" << "Button3" << help;
@@ -55,6 +57,7 @@ void LinksTest::ControlOpensPage_data()
     QTest::newRow("simulator forum caption") << "main" << "Label4" << simForum;
     QTest::newRow("credit line") << "main" << "Label6" << developer;
     QTest::newRow("info homepage link") << "info" << "Label13" << developer;
+    // clang-format on
 }
 
 void LinksTest::ControlOpensPage()

@@ -124,8 +124,7 @@ void MainWindowTest::StartsEmpty()
     windows.FinishIntro();
     for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"})
         QCOMPARE(FieldText(name), QString());
-    for (const char* name :
-         {"nichtEinsteigen", "fett1", "fett2", "invertiert", "strassenbahn", "flughafen", "kaffee"})
+    for (const char* name : {"nichtEinsteigen", "fett1", "fett2", "invertiert", "strassenbahn", "flughafen", "kaffee"})
         QVERIFY(!Checked(name));
     QCOMPARE(List()->count(), 0);
     QVERIFY(!Control(FrmMain, "Button5")->isEnabled());
@@ -210,7 +209,8 @@ void MainWindowTest::EditsWriteTheBlockBack()
     QCOMPARE(DocumentLine(6), std::string("Zoo*T"));
 
     TypeText(Control(FrmMain, "Edit2"), QStringLiteral(" Süd"));
-    QCOMPARE(DocumentLine(3), std::string("Hauptbahnhof S\xFC" "d"));
+    QCOMPARE(DocumentLine(3), std::string("Hauptbahnhof S\xFC"
+                                          "d"));
     QCOMPARE(List()->item(0)->text(), QStringLiteral("Hauptbahnhof"));
 
     Click(FrmMain, "flughafen");
@@ -258,17 +258,20 @@ void MainWindowTest::CancelledOpenKeepsTheLoadedDocument()
     fixture.LoadSample();
     SelectRowWithMouse(1);
     TypeText(Control(FrmMain, "Edit2"), QStringLiteral("!"));
-    QCOMPARE(DocumentLine(12), std::string("S\xFC" "dfriedhof!"));
+    QCOMPARE(DocumentLine(12), std::string("S\xFC"
+                                           "dfriedhof!"));
 
     Click(FrmMain, "Button4"); // cancelled
     QCOMPARE(fixture.windows.desktop.dialogs.size(), std::size_t(2));
-    QCOMPARE(DocumentLine(12), std::string("S\xFC" "dfriedhof!"));
+    QCOMPARE(DocumentLine(12), std::string("S\xFC"
+                                           "dfriedhof!"));
     QCOMPARE(FieldText("Edit1"), QDir::toNativeSeparators(fixture.samplePath));
     QCOMPARE(List()->count(), 2);
     QCOMPARE(List()->currentRow(), 1);
     // Still armed on the same entry.
     TypeText(Control(FrmMain, "Edit2"), QStringLiteral("?"));
-    QCOMPARE(DocumentLine(12), std::string("S\xFC" "dfriedhof!?"));
+    QCOMPARE(DocumentLine(12), std::string("S\xFC"
+                                           "dfriedhof!?"));
 }
 
 void MainWindowTest::CancelledFirstOpenLoadsNothingButOpensStepThree()
@@ -361,8 +364,8 @@ void MainWindowTest::OverlappingEntryIsLocked()
 {
     MainWindowFixture fixture;
     // The first block's matrix line 1 is another block's header.
-    WriteFileBytes(fixture.samplePath, CrLfLines({"[addterminus]", "c1", "Kurz", "i1", "[addterminus]", "c2",
-                                                  "Lang", "i2", "m1", "m2", "-", "-", "i3"}));
+    WriteFileBytes(fixture.samplePath, CrLfLines({"[addterminus]", "c1", "Kurz", "i1", "[addterminus]", "c2", "Lang",
+                                                  "i2", "m1", "m2", "-", "-", "i3"}));
     fixture.LoadSample();
     auto* note = Control<QLabel>(FrmMain, "ConflictNote");
 
@@ -448,7 +451,8 @@ void MainWindowTest::RoundTripThroughTheWindow()
     const QByteArray expected = "[info]\r\n"
                                 "[addterminus]\r\n001\r\nHauptbahnhof\r\nHbf IBIS1\r\n*BHbf*I\r\nZoo*T\r\nx6\r\nx7\r\n"
                                 "IBIS2 Hbf\r\n"
-                                "[addterminus]\r\n002\r\nS\xFC" "dfriedhof Nord \xE4\r\nFriedhof\r\nM\xB5nster*B\r\n"
+                                "[addterminus]\r\n002\r\nS\xFC"
+                                "dfriedhof Nord \xE4\r\nFriedhof\r\nM\xB5nster*B\r\n"
                                 "\xB5*P\r\ny6\r\ny7\r\nZentrum\r\n"
                                 "[addbusstop]\r\na\r\nb\r\nc\r\nd\r\ne\r\nf\r\nEnde\r\n";
     QCOMPARE(ReadFileBytes(fixture.folder.filePath(QStringLiteral("neu.hof"))), expected);

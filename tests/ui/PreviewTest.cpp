@@ -29,9 +29,9 @@ namespace {
 // the trade-fair symbol; entry 2 is cut off at the end of the file, so
 // selecting it fails.
 const QByteArray kSample = CrLfLines({
-    "[addterminus]", "001", "Hauptbahnhof", "Hbf", "*BHbf*I", "Zoo*T", "x", "x", "IBIS2",
-    "[addterminus]", "002", "Messe", "Messe", "Messe\xB5", "S+U Alex", "y", "y", "IBIS2",
-    "[addterminus]", "003", "Kurz", "i1", "m1",
+    "[addterminus]", "001", "Hauptbahnhof", "Hbf",   "*BHbf*I",   "Zoo*T",    "x", "x", "IBIS2",
+    "[addterminus]", "002", "Messe",        "Messe", "Messe\xB5", "S+U Alex", "y", "y", "IBIS2",
+    "[addterminus]", "003", "Kurz",         "i1",    "m1",
 });
 
 TMatrixPreview* Preview()

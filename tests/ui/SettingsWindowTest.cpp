@@ -48,13 +48,15 @@ void SettingsWindowTest::FolderChooser_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("before");      // "<tmp>" stands for an existing folder
-    QTest::addColumn<QString>("answer");      // empty: cancelled
+    QTest::addColumn<QString>("before"); // "<tmp>" stands for an existing folder
+    QTest::addColumn<QString>("answer"); // empty: cancelled
     QTest::addColumn<QString>("startFolder");
     QTest::addColumn<QString>("after");
 
     const QString openTitle = QStringLiteral("Standartsuchpfad für .hof-Dateien auswählen");
     const QString saveTitle = QStringLiteral("Standartspeicherpfad für .hof-Dateien auswählen");
+    // One row a line; the formatter would break between any two string literals.
+    // clang-format off
     QTest::newRow("existing folder, cancel") << "Button4" << "Edit1" << openTitle << "<tmp>" << "" << "<tmp>"
                                              << "<tmp>";
     QTest::newRow("missing folder, cancel") << "Button4" << "Edit1" << openTitle << "<tmp>/weg" << "" << ""
@@ -64,6 +66,7 @@ void SettingsWindowTest::FolderChooser_data()
                                                     << "" << "<tmp>";
     QTest::newRow("root keeps its separator") << "Button4" << "Edit1" << openTitle << "<tmp>" << "/" << "<tmp>"
                                               << "/";
+    // clang-format on
 }
 
 void SettingsWindowTest::FolderChooser()

@@ -43,8 +43,7 @@ void Click(QWidget* window, const char* name)
 void TypeText(QWidget* control, const QString& text)
 {
     for (const char32_t character : text.toUcs4())
-        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString::fromUcs4(&character, 1),
-                            Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString::fromUcs4(&character, 1), Qt::NoModifier);
 }
 
 QString SettingsFolder()
@@ -56,8 +55,8 @@ void WriteSettingsFile(const QByteArray& openFolder, const QByteArray& saveFolde
 {
     QDir().mkpath(SettingsFolder());
     WriteFileBytes(SettingsFolder() + QStringLiteral("/settings.cfg"),
-                   "[settings]\r\n1\r\n\r\n[lang]\r\nDE\r\n\r\n[OpenST]\r\n" + openFolder +
-                       "\r\n\r\n[SaveST]\r\n" + saveFolder + "\r\n\r\n[]\r\n");
+                   "[settings]\r\n1\r\n\r\n[lang]\r\nDE\r\n\r\n[OpenST]\r\n" + openFolder + "\r\n\r\n[SaveST]\r\n" +
+                       saveFolder + "\r\n\r\n[]\r\n");
 }
 
 void RemoveSettingsFolder()

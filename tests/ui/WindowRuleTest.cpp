@@ -64,8 +64,8 @@ void WindowRuleTest::ButtonsHandOver_data()
     QTest::newRow("info, close") << QStringList{"main.Button2", "info.Button6"} << QStringList{"info", "main"} << 0;
     QTest::newRow("info tile picture") << QStringList{"main.Image8", "info.Button6"} << QStringList{"info", "main"}
                                        << 0;
-    QTest::newRow("info tile caption") << QStringList{"main.Label26", "info.Button6"}
-                                       << QStringList{"info", "main"} << 0;
+    QTest::newRow("info tile caption") << QStringList{"main.Label26", "info.Button6"} << QStringList{"info", "main"}
+                                       << 0;
     QTest::newRow("settings, info, settings, cancel")
         << QStringList{"main.Button1", "settings.Button2", "info.Button2", "settings.Button7"}
         << QStringList{"settings", "info", "settings", "main"} << 0;
