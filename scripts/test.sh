@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the model, real-file round trips, the
+# Sets up, checks the source format, builds and runs every test: the model, real-file round trips, the
 # windows (offscreen and under Xvfb), the model again under AddressSanitizer
 # and UndefinedBehaviorSanitizer, the model built for Windows under Wine, and
 # a short fuzz run.
@@ -8,6 +8,9 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 jobs=$(nproc)
+
+echo "== Source format"
+bash scripts/check-format.sh
 
 echo "== Sanitizer build of the model (clang, ASan + UBSan)"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
