@@ -102,8 +102,8 @@ std::int32_t TLineList::Append(std::string text)
 void TLineList::SetText(std::string bytes)
 {
     // Everything from the first NUL on is dropped.
-    if (const void* nul = std::memchr(bytes.data(), 0, bytes.size()))
-        bytes.resize(static_cast<std::size_t>(static_cast<const char*>(nul) - bytes.data()));
+    if (const std::size_t nul = bytes.find('\0'); nul != std::string::npos)
+        bytes.resize(nul);
 
     const char* const data = bytes.data();
     const std::size_t size = bytes.size();

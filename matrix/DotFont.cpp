@@ -74,8 +74,9 @@ TGlyph Doubled(const TGlyph& small)
         for (int y = 0; y < small.height; ++y)
             if (small.Lit(x, y))
                 column |= static_cast<std::uint16_t>(3U << (2 * y));
-        tall.columns[static_cast<std::size_t>(2 * x)] = column;
-        tall.columns[static_cast<std::size_t>(2 * x + 1)] = column;
+        const std::size_t left = 2 * static_cast<std::size_t>(x);
+        tall.columns[left] = column;
+        tall.columns[left + 1] = column;
     }
     return tall;
 }
@@ -113,7 +114,7 @@ char BaseLetter(unsigned char c)
         base = kUpper[c - 0xC0];
     else if (c >= 0xE0)
         base = kLower[c - 0xE0];
-    return base == '.' ? 0 : base;
+    return base == '.' ? '\0' : base;
 }
 
 struct TFont {

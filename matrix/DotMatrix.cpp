@@ -24,7 +24,7 @@ int TDotMatrix::LitCount() const
 std::string ToText(const TDotMatrix& matrix)
 {
     std::string text;
-    text.reserve(static_cast<std::size_t>((matrix.Width() + 1) * matrix.Height()));
+    text.reserve((static_cast<std::size_t>(matrix.Width()) + 1) * static_cast<std::size_t>(matrix.Height()));
     for (int y = 0; y < matrix.Height(); ++y) {
         for (int x = 0; x < matrix.Width(); ++x)
             text += matrix.Lit(x, y) ? '#' : '.';

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, checks the source format, builds and runs every test: the model, real-file round trips, the
-# windows (offscreen and under Xvfb), the model again under AddressSanitizer
-# and UndefinedBehaviorSanitizer, the model built for Windows under Wine, and
-# a short fuzz run.
+# Sets up, checks the source format, builds and runs every test: the model,
+# real-file round trips, the windows (offscreen and under Xvfb), the model
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, the model
+# built for Windows under Wine, and a short fuzz run; clang-tidy over the
+# sources before the last tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,6 +29,15 @@ if [ -f fuzz/run-fuzz.sh ]; then
 fi
 
 echo "== Build and all tests"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The benchmarks are built too, so that they compile and are checked.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BUILD_BENCH=ON >/dev/null
 cmake --build build/release -j "$jobs"
+
+echo "== clang-tidy"
+# It needs the built tree's compile commands; the fuzz build, when there is
+# one, brings the fuzz target's.
+tidy_builds=(build/release)
+[ -f build/fuzz/compile_commands.json ] && tidy_builds+=(build/fuzz)
+bash scripts/check-tidy.sh "${tidy_builds[@]}"
+
 ctest --test-dir build/release --output-on-failure

@@ -71,16 +71,18 @@ public:
                                      GlowRadius(ratio) + double(py) / kPhases);
                 DrawDot(painter, centre, ratio, kGlowColour, kGlowSize);
                 DrawDot(painter, centre, ratio, kLitDotColour, kDotSize);
-                images_[static_cast<std::size_t>(py * kPhases + px)] = image;
+                images_[Slot(px, py)] = image;
             }
     }
-    const QImage& At(int phaseX, int phaseY) const
-    {
-        return images_[static_cast<std::size_t>(phaseY * kPhases + phaseX)];
-    }
+    const QImage& At(int phaseX, int phaseY) const { return images_[Slot(phaseX, phaseY)]; }
 
 private:
-    std::array<QImage, kPhases * kPhases> images_;
+    static std::size_t Slot(int phaseX, int phaseY)
+    {
+        return static_cast<std::size_t>(phaseY) * kPhases + static_cast<std::size_t>(phaseX);
+    }
+
+    std::array<QImage, std::size_t{kPhases} * kPhases> images_;
 };
 
 QSize FieldPixels(int width, int height, qreal ratio)

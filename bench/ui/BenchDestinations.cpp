@@ -53,7 +53,7 @@ QString Generate()
     out.reserve(static_cast<std::size_t>(kBenchBlocks) * 200);
     for (int n = 0; n < kBenchBlocks; ++n)
         AppendBlock(out, n);
-    const QString path = Folder().filePath(QStringLiteral("ziele.hof"));
+    QString path = Folder().filePath(QStringLiteral("ziele.hof"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(out.data(), static_cast<qint64>(out.size())) != static_cast<qint64>(out.size())) {

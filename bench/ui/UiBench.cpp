@@ -237,7 +237,7 @@ BENCHMARK(BM_LoadModelOnly)->Unit(benchmark::kMillisecond);
 void BM_LoadFreshProcess(benchmark::State& state)
 {
     CloseWindows();
-    const QString file = BenchDestinationFile();
+    const QString& file = BenchDestinationFile();
     TTally tally;
     for (auto _ : state) {
         const std::optional<QByteArray> output = RunChild({QString::fromLatin1(kFreshLoadFlag), file});
@@ -256,7 +256,7 @@ BENCHMARK(BM_LoadFreshProcess)->UseManualTime()->Iterations(3)->Unit(benchmark::
 // empty list (a file that does not exist loads as an empty one).
 void BM_LoadIntoEmptyList(benchmark::State& state)
 {
-    const QString file = BenchDestinationFile();
+    const QString& file = BenchDestinationFile();
     if (!FrmMain && !StartUpWindows().shown) {
         state.SkipWithError("no main window");
         return;
@@ -285,7 +285,7 @@ void BM_ReloadOverFullList(benchmark::State& state)
         state.SkipWithError("the big file is not in the list");
         return;
     }
-    const QString file = BenchDestinationFile();
+    const QString& file = BenchDestinationFile();
     TTally tally;
     for (auto _ : state) {
         TSpan took;

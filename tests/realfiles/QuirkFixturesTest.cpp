@@ -77,6 +77,8 @@ std::vector<TFixture> Fixtures()
          {{1, longPicture}, {6, std::string(4998, 'o') + "*I"}, {9, longPicture}}},
 
         {"Windows-1250 bytes in a name",
+         // The split literal only ends the hex escape before "e"; no comma is missing.
+         // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
          Joined({"; Nadra\x9E\xED \x8D\x9D\xB5", "[addterminus]", "040", "Kou\x9Dim \x8D" "en\xE1",
                  "Kou\x9Dim", "*BKou\x9Dim \x8D", "n\xE1m\x9Ds\xED", "", "", "Kou\x9Dim"},
                 "\r\n"),

@@ -258,9 +258,13 @@ TRoundTripCounts CheckRoundTrip(const std::filesystem::path& source, const std::
             continue;
         }
 
+        // Where a line of this block lies in the whole file.
+        const auto line = [h](std::int32_t offset) {
+            return static_cast<std::size_t>(h) + static_cast<std::size_t>(offset);
+        };
         std::int32_t conflict = -1;
         for (const std::int32_t offset : kWrittenOffsets) {
-            if (IsAnyHeader(expected[static_cast<std::size_t>(h + offset)])) {
+            if (IsAnyHeader(expected[line(offset)])) {
                 conflict = h + offset;
                 break;
             }
@@ -275,9 +279,7 @@ TRoundTripCounts CheckRoundTrip(const std::filesystem::path& source, const std::
         EXPECT_EQ(workspace.Editor.ConflictLine(), conflict);
         EXPECT_EQ(workspace.Editor.IsArmed(), conflict < 0);
 
-        const auto at = [&](std::int32_t offset) -> std::string& {
-            return expected[static_cast<std::size_t>(h + offset)];
-        };
+        const auto at = [&](std::int32_t offset) -> std::string& { return expected[line(offset)]; };
         const TDecoded decoded = Decode(at(4), at(5));
         EXPECT_EQ(workspace.Editor.MatrixFlags(), decoded.flags)
             << "flags of \"" << Escaped(at(4)) << "\" / \"" << Escaped(at(5)) << "\"";
@@ -299,7 +301,7 @@ TRoundTripCounts CheckRoundTrip(const std::filesystem::path& source, const std::
         at(4) = WrittenLine1(decoded);
         at(5) = WrittenLine2(decoded);
         for (const std::int32_t offset : kWrittenOffsets)
-            written[static_cast<std::size_t>(h + offset)] = true;
+            written[line(offset)] = true;
         std::vector<std::string> expectedBlock(expected.begin() + h, expected.begin() + h + 9);
         EXPECT_EQ(BlockLines(document, h), expectedBlock) << "block after its write-back";
     }
