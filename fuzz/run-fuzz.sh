@@ -6,6 +6,7 @@
 #
 # New inputs are kept in BUILD_DIR/fuzz-corpus, a failing input lands in
 # BUILD_DIR/fuzz-artifacts. The exit status is non-zero on a finding.
+# With VELMORA_WERROR=ON in the environment, warnings stop the build.
 set -eu
 
 if [ $# -lt 1 ]; then
@@ -18,7 +19,8 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
 cmake -S "$source_dir" -B "$build" -G Ninja \
     -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVELMORA_FUZZ=ON -DVELMORA_BUILD_UI=OFF -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=OFF
+    -DVELMORA_FUZZ=ON -DVELMORA_BUILD_UI=OFF -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=OFF \
+    -DVELMORA_WERROR="${VELMORA_WERROR:-OFF}"
 ninja -C "$build" -j2 velmora_hof_fuzz
 
 mkdir -p "$build/fuzz-corpus" "$build/fuzz-artifacts"

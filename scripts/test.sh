@@ -9,13 +9,16 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 jobs=$(nproc)
+# Every build here treats a compiler warning as an error; the Windows and
+# fuzz scripts read this too.
+export VELMORA_WERROR=ON
 
 echo "== Source format"
 bash scripts/check-format.sh
 
 echo "== Sanitizer build of the model (clang, ASan + UBSan)"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-  -DVELMORA_SANITIZE=ON -DVELMORA_BUILD_UI=OFF >/dev/null
+  -DVELMORA_SANITIZE=ON -DVELMORA_BUILD_UI=OFF -DVELMORA_WERROR=ON >/dev/null
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs"
@@ -30,7 +33,8 @@ fi
 
 echo "== Build and all tests"
 # The benchmarks are built too, so that they compile and are checked.
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BUILD_BENCH=ON >/dev/null
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BUILD_BENCH=ON \
+  -DVELMORA_WERROR=ON >/dev/null
 cmake --build build/release -j "$jobs"
 
 echo "== clang-tidy"

@@ -6,7 +6,10 @@ std::optional<QString> TFakeDesktop::NextAnswer()
 {
     if (answers.empty())
         return std::nullopt;
-    std::optional<QString> answer = answers.front();
+    // Swapped out rather than copied or moved: gcc 12 at -O2 takes the
+    // construction from an optional for a read of an unset QString.
+    std::optional<QString> answer;
+    answer.swap(answers.front());
     answers.pop_front();
     return answer;
 }

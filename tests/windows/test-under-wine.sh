@@ -4,6 +4,7 @@
 # removed afterwards. Exits with the tests' status.
 #
 # Usage: tests/windows/test-under-wine.sh [build folder]   (default build/windows)
+# With VELMORA_WERROR=ON in the environment, warnings stop the build.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$root/build/windows}"
@@ -11,7 +12,7 @@ build="${1:-$root/build/windows}"
 echo "== Windows build of the model (MinGW-w64)"
 cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
-  -DVELMORA_BUILD_UI=OFF -DVELMORA_GTEST_FROM_SOURCE=ON >/dev/null
+  -DVELMORA_BUILD_UI=OFF -DVELMORA_GTEST_FROM_SOURCE=ON -DVELMORA_WERROR="${VELMORA_WERROR:-OFF}" >/dev/null
 # Only the model tests: they hold every Windows code path of the model.
 cmake --build "$build" -j "$(nproc)" --target velmora_model_tests
 
