@@ -26,6 +26,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# shellcheck source=../support/xsession.sh
+. "$(dirname "$0")/../support/xsession.sh"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -36,73 +38,22 @@ fail() {
   exit 1
 }
 
-# wait_for SECONDS DESCRIPTION COMMAND...: polls COMMAND every 50 ms.
-wait_for() {
-  local seconds=$1 what=$2
-  shift 2
-  local deadline=$((SECONDS + seconds))
-  until "$@" >/dev/null 2>&1; do
-    [ $SECONDS -ge $deadline ] && fail "timed out waiting for $what"
-    sleep 0.05
-  done
-}
-
 # The program's own folder, with the ns folder its settings live in.
 mkdir -p "$work/prog/ns" "$work/in" "$work/out"
 cp "$exe" "$work/prog/velmora"
 cp "$input" "$work/in/input.hof"
 
-# A display of our own: Xvfb picks a free number and reports it.
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display=""
-read -r -t 20 display <&3 || fail "Xvfb did not start"
-export DISPLAY=":$display"
+start_xvfb
 
 QT_QPA_PLATFORM=xcb "$work/prog/velmora" >"$work/app.log" 2>&1 &
 app_pid=$!
 
 visible_window() { xdotool search --onlyvisible --name "$1" | head -n 1; }
-window_size() { xdotool getwindowgeometry "$1" | awk '/Geometry/ {print $2}'; }
-
-# The main window is the visible "Velmora" window of 1065 x 813.
-main_window() {
-  local id
-  for id in $(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null); do
-    if [ "$(window_size "$id")" = "1065x813" ]; then
-      echo "$id"
-      return 0
-    fi
-  done
-  return 1
-}
-
-# The visible window of a size (the secondary windows have no title).
-window_of_size() {
-  local id
-  for id in $(xdotool search --onlyvisible --classname . 2>/dev/null); do
-    if [ "$(window_size "$id")" = "$1" ]; then
-      echo "$id"
-      return 0
-    fi
-  done
-  return 1
-}
-
 shot() {
   [ -n "${VELMORA_SCREENSHOT_DIR:-}" ] || return 0
   mkdir -p "$VELMORA_SCREENSHOT_DIR"
   import -window "$1" "$VELMORA_SCREENSHOT_DIR/$2.png"
 }
-
-# click WINDOW X Y: a left click at a point of the window's client area.
-click() {
-  xdotool mousemove --window "$1" "$2" "$3"
-  xdotool click 1
-}
-
-focus() { xdotool windowfocus --sync "$1"; }
 
 # The destination list shows entries: its area is no longer plain white.
 list_filled() {
@@ -139,9 +90,7 @@ if [ "$mode" = windows ]; then
   shot "$(window_of_size 596x441)" intro
 fi
 
-wait_for 15 "the main window" main_window
-main=$(main_window)
-wait_for 10 "the intro window to go" bash -c "[ \$(xdotool search --onlyvisible --name '^Velmora$' | wc -l) -eq 1 ]"
+main=$(wait_for_main_window)
 focus "$main"
 
 # Step 1: "Durchsuchen..." (Button4), the open dialog.
@@ -174,13 +123,13 @@ case "$mode" in
     settings=$(window_of_size 571x713)
     shot "$settings" settings
     click "$settings" 84 678 # "Abbrechen"
-    wait_for 10 "the settings window to close" bash -c "! xdotool search --onlyvisible --classname . | xargs -r -n1 xdotool getwindowgeometry | grep -q 571x713"
+    wait_for 10 "the settings window to close" no_window_of_size 571x713
     click "$main" 162 171    # "Info und Copyright"
     wait_for 10 "the info window" window_of_size 571x696
     info=$(window_of_size 571x696)
     shot "$info" info
     click "$info" 474 666 # "Schließen"
-    wait_for 10 "the info window to close" bash -c "! xdotool search --onlyvisible --classname . | xargs -r -n1 xdotool getwindowgeometry | grep -q 571x696"
+    wait_for 10 "the info window to close" no_window_of_size 571x696
     echo "PASS: windows"
     exit 0
     ;;

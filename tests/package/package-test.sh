@@ -24,6 +24,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# shellcheck source=../support/xsession.sh
+. "$(dirname "$0")/../support/xsession.sh"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -32,17 +34,6 @@ fail() {
     cat "$work/app.log" >&2
   fi
   exit 1
-}
-
-# wait_for SECONDS DESCRIPTION COMMAND...: polls COMMAND every 50 ms.
-wait_for() {
-  local seconds=$1 what=$2
-  shift 2
-  local deadline=$((SECONDS + seconds))
-  until "$@" >/dev/null 2>&1; do
-    [ $SECONDS -ge $deadline ] && fail "timed out waiting for $what"
-    sleep 0.05
-  done
 }
 
 # --- Pack and unpack. The archive goes to a scratch folder, so a package the
@@ -100,59 +91,20 @@ sh "$prog/install-menu.sh" --uninstall >/dev/null || fail "install-menu.sh --uni
 # --- The program from the unpacked folder, started from a folder with an ns
 # of its own: it must write beside itself, not into the current folder.
 mkdir "$work/ns"
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display=""
-read -r -t 20 display <&3 || fail "Xvfb did not start"
-export DISPLAY=":$display"
+start_xvfb
 
 (cd "$work" && exec env QT_QPA_PLATFORM=xcb "$prog/velmora") >"$work/app.log" 2>&1 &
 app_pid=$!
 
-window_size() { xdotool getwindowgeometry "$1" | awk '/Geometry/ {print $2}'; }
-
-# The main window is the visible "Velmora" window of 1065 x 813.
-main_window() {
-  local id
-  for id in $(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null); do
-    if [ "$(window_size "$id")" = "1065x813" ]; then
-      echo "$id"
-      return 0
-    fi
-  done
-  return 1
-}
-
-# The visible window of a size (the settings window has no title).
-window_of_size() {
-  local id
-  for id in $(xdotool search --onlyvisible --classname . 2>/dev/null); do
-    if [ "$(window_size "$id")" = "$1" ]; then
-      echo "$id"
-      return 0
-    fi
-  done
-  return 1
-}
-
-# click WINDOW X Y: a left click at a point of the window's client area.
-click() {
-  xdotool mousemove --window "$1" "$2" "$3"
-  xdotool click 1
-}
-
-wait_for 15 "the main window" main_window
-main=$(main_window)
-wait_for 10 "the intro window to go" bash -c "[ \$(xdotool search --onlyvisible --name '^Velmora$' | wc -l) -eq 1 ]"
-xdotool windowfocus --sync "$main"
+main=$(wait_for_main_window)
+focus "$main"
 
 click "$main" 57 171 # "Einstellungen"
 wait_for 10 "the settings window" window_of_size 571x713
 settings=$(window_of_size 571x713)
 click "$settings" 438 678 # "Einstellungen abspeichern"
 # The window closes once the file is written; a failed write leaves it open.
-wait_for 10 "the settings window to close after saving" bash -c "! xdotool search --onlyvisible --classname . | xargs -r -n1 xdotool getwindowgeometry | grep -q 571x713"
+wait_for 10 "the settings window to close after saving" no_window_of_size 571x713
 [ -z "$(ls -A "$work/ns")" ] || fail "the program wrote into the current folder's ns"
 wait_for 5 "ns/settings.cfg" test -f "$prog/ns/settings.cfg"
 

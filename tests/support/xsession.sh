@@ -1,0 +1,56 @@
+# Helpers for driving the real program in an Xvfb display of its own with
+# xdotool; sourced by the end-to-end and package tests. The sourcing script
+# defines fail MESSAGE and the variables work and xvfb_pid.
+
+# wait_for SECONDS DESCRIPTION COMMAND...: polls COMMAND every 50 ms.
+wait_for() {
+  local seconds=$1 what=$2
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -ge $deadline ] && fail "timed out waiting for $what"
+    sleep 0.05
+  done
+}
+
+# start_xvfb: a display of our own; Xvfb picks a free number and reports it.
+start_xvfb() {
+  exec 3<> <(:)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  local display=""
+  read -r -t 20 display <&3 || fail "Xvfb did not start"
+  export DISPLAY=":$display"
+}
+
+window_size() { xdotool getwindowgeometry "$1" | awk '/Geometry/ {print $2}'; }
+
+# The visible window of a size (the secondary windows have no title).
+window_of_size() {
+  local id
+  for id in $(xdotool search --onlyvisible --classname . 2>/dev/null); do
+    if [ "$(window_size "$id")" = "$1" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
+no_window_of_size() { ! window_of_size "$1"; }
+
+# The main window, 1065 x 813; waits for the intro (the other window named
+# "Velmora") to have gone.
+wait_for_main_window() {
+  wait_for 15 "the main window" window_of_size 1065x813
+  wait_for 10 "the intro window to go" no_window_of_size 596x441
+  window_of_size 1065x813
+}
+
+# click WINDOW X Y: a left click at a point of the window's client area.
+click() {
+  xdotool mousemove --window "$1" "$2" "$3"
+  xdotool click 1
+}
+
+focus() { xdotool windowfocus --sync "$1"; }
