@@ -20,17 +20,6 @@ using namespace velmora::uitest;
 
 namespace {
 
-QWidget* WindowNamed(const QString& name)
-{
-    if (name == QLatin1String("intro"))
-        return FrmIntro;
-    if (name == QLatin1String("main"))
-        return FrmMain;
-    if (name == QLatin1String("settings"))
-        return FrmEinstellungen;
-    return FrmInfo;
-}
-
 QString TextOf(const QWidget* control)
 {
     if (const auto* button = qobject_cast<const QAbstractButton*>(control))

@@ -12,19 +12,6 @@
 using namespace velmora;
 using namespace velmora::uitest;
 
-namespace {
-
-QWidget* WindowNamed(const QString& name)
-{
-    if (name == QLatin1String("main"))
-        return FrmMain;
-    if (name == QLatin1String("settings"))
-        return FrmEinstellungen;
-    return FrmInfo;
-}
-
-} // namespace
-
 class LinksTest : public QObject {
     Q_OBJECT
 private slots:

@@ -78,22 +78,9 @@ void SelectRowWithMouse(int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
 }
 
-class MainWindowFixture {
+class MainWindowFixture : public TSampleFixture {
 public:
-    MainWindowFixture()
-    {
-        windows.FinishIntro();
-        samplePath = folder.filePath(QStringLiteral("ziele.hof"));
-        WriteFileBytes(samplePath, kSample);
-    }
-    void LoadSample()
-    {
-        windows.desktop.Answer(samplePath);
-        Click(FrmMain, "Button4");
-    }
-    TAppWindows windows;
-    QTemporaryDir folder;
-    QString samplePath;
+    MainWindowFixture() : TSampleFixture(kSample) {}
 };
 
 } // namespace

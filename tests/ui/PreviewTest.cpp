@@ -101,22 +101,9 @@ int WarningRedPixels(const QImage& image)
     return count;
 }
 
-class PreviewFixture {
+class PreviewFixture : public TSampleFixture {
 public:
-    PreviewFixture()
-    {
-        windows.FinishIntro();
-        samplePath = folder.filePath(QStringLiteral("ziele.hof"));
-        WriteFileBytes(samplePath, kSample);
-    }
-    void LoadSample()
-    {
-        windows.desktop.Answer(samplePath);
-        Click(FrmMain, "Button4");
-    }
-    TAppWindows windows;
-    QTemporaryDir folder;
-    QString samplePath;
+    PreviewFixture() : TSampleFixture(kSample) {}
 };
 
 } // namespace

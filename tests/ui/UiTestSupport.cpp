@@ -1,7 +1,10 @@
 #include "UiTestSupport.h"
 
 #include "ui/AppWindows.h"
+#include "ui/EinstellungenUNIT.h"
+#include "ui/InfoUNIT.h"
 #include "ui/IntroUNIT.h"
+#include "ui/MainUNIT.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -85,6 +88,30 @@ QByteArray CrLfLines(std::initializer_list<const char*> lines)
     for (const char* line : lines)
         bytes += QByteArray(line) + "\r\n";
     return bytes;
+}
+
+TSampleFixture::TSampleFixture(const QByteArray& sample)
+{
+    windows.FinishIntro();
+    samplePath = folder.filePath(QStringLiteral("ziele.hof"));
+    WriteFileBytes(samplePath, sample);
+}
+
+void TSampleFixture::LoadSample()
+{
+    windows.desktop.Answer(samplePath);
+    Click(FrmMain, "Button4");
+}
+
+QWidget* WindowNamed(const QString& name)
+{
+    if (name == QLatin1String("intro"))
+        return FrmIntro;
+    if (name == QLatin1String("main"))
+        return FrmMain;
+    if (name == QLatin1String("settings"))
+        return FrmEinstellungen;
+    return FrmInfo;
 }
 
 } // namespace velmora::uitest

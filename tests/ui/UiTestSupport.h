@@ -6,11 +6,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <memory>
-
-class QTemporaryDir;
 
 namespace velmora::uitest {
 
@@ -29,6 +28,21 @@ public:
 
     TFakeDesktop desktop;
 };
+
+// The windows past the intro, with a destination file in a temporary folder
+// that LoadSample loads through step 1's open dialog.
+class TSampleFixture {
+public:
+    explicit TSampleFixture(const QByteArray& sample);
+    void LoadSample();
+
+    TAppWindows windows;
+    QTemporaryDir folder;
+    QString samplePath;
+};
+
+// A window by the name tables use: "intro", "main", "settings" or "info".
+QWidget* WindowNamed(const QString& name);
 
 // A control of a window by object name; fails the test when it is missing.
 template <class T = QWidget> T* Control(QWidget* window, const char* name)

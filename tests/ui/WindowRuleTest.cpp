@@ -17,15 +17,6 @@ using namespace velmora::uitest;
 
 namespace {
 
-QWidget* WindowNamed(const QString& name)
-{
-    if (name == QLatin1String("main"))
-        return FrmMain;
-    if (name == QLatin1String("settings"))
-        return FrmEinstellungen;
-    return FrmInfo;
-}
-
 // "main", "settings" or "info" for the one window the user can work in.
 QString WorkingWindow()
 {
