@@ -17,15 +17,6 @@ exe=$2
 input=$3
 expected=${4:-}
 
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 # shellcheck source=../support/xsession.sh
 . "$(dirname "$0")/../support/xsession.sh"
 

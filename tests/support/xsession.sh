@@ -1,6 +1,17 @@
 # Helpers for driving the real program in an Xvfb display of its own with
-# xdotool; sourced by the end-to-end and package tests. The sourcing script
-# defines fail MESSAGE and the variables work and xvfb_pid.
+# xdotool; sourced by the end-to-end and package tests, which define
+# fail MESSAGE and set app_pid to the program they start.
+
+# A scratch folder, and on exit the program, the display and the folder gone.
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
 # wait_for SECONDS DESCRIPTION COMMAND...: polls COMMAND every 50 ms.
 wait_for() {
