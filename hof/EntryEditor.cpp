@@ -2,6 +2,8 @@
 
 #include "TextOps.h"
 
+#include <optional>
+
 namespace velmora {
 namespace {
 
@@ -10,6 +12,35 @@ constexpr TEditField kFieldsInClearOrder[] = {TEditField::Name,  TEditField::Cod
 constexpr TFlag kFlagsInClearOrder[] = {TFlag::Bold1, TFlag::Bold2,   TFlag::Inverted,
                                         TFlag::Tram,  TFlag::Airport, TFlag::Coffee};
 constexpr std::string_view kCodesInOrder[] = {kCodeBold, kCodeInverted, kCodeTram, kCodeAirport, kCodeCoffee};
+
+// Where each field lives in a block (offset) and in a list row (column).
+constexpr TField kPlaceOfField[] = {TField::Name,  TField::Code,    TField::Ibis1,
+                                    TField::Ibis2, TField::Matrix1, TField::Matrix2};
+
+TField PlaceOf(TEditField field)
+{
+    return kPlaceOfField[static_cast<std::size_t>(field)];
+}
+
+// The flags that are written into a matrix line: codes move between the two
+// lines, so the lines and their flags are locked together.
+constexpr TFlag kMatrixFlags[] = {TFlag::Bold1, TFlag::Bold2, TFlag::Inverted,
+                                  TFlag::Tram,  TFlag::Airport, TFlag::Coffee};
+
+std::string ReadOnlyNote(const TEntryPlace& place)
+{
+    if (place.state == TRowState::ListNotClosed)
+        return "Die Liste in Zeile " + IntToDecimal(place.listHeader + 1) +
+               " ist nicht mit [end] abgeschlossen: dieses Ziel kann nicht geändert werden.";
+    return "Der Zielcode dieser Zeile ist keine Zahl: dieses Ziel kann nicht geändert werden.";
+}
+
+void AddNote(std::string& note, const std::string& sentence)
+{
+    if (!note.empty())
+        note += ' ';
+    note += sentence;
+}
 
 } // namespace
 
@@ -47,6 +78,12 @@ void TEntryEditor::SetFieldText(TEditField field, std::string text)
     std::string& current = fields_[Index(field)];
     if (current == text)
         return;
+    if (Refuses(field, text)) {
+        // The view shows the kept text again.
+        if (view_)
+            view_->FieldChanged(field, current);
+        return;
+    }
     current = std::move(text);
     if (view_)
         view_->FieldChanged(field, current);
@@ -57,6 +94,11 @@ void TEntryEditor::SetFlag(TFlag flag, bool value)
 {
     if (flags_[Index(flag)] == value)
         return;
+    if (locks_.Flag(flag)) {
+        if (view_)
+            view_->FlagChanged(flag, flags_[Index(flag)]);
+        return;
+    }
     flags_[Index(flag)] = value;
     if (view_)
         view_->FlagChanged(flag, value);
@@ -80,10 +122,27 @@ void TEntryEditor::SetConflict(std::int32_t line)
         view_->ConflictChanged(line);
 }
 
+void TEntryEditor::SetLocks(TEntryLocks locks)
+{
+    if (locks_ == locks)
+        return;
+    locks_ = std::move(locks);
+    if (view_)
+        view_->LocksChanged(locks_);
+}
+
+bool TEntryEditor::Refuses(TEditField field, const std::string& text) const
+{
+    return locks_.Field(field) || (locks_.tabsRefused && text.find(kListColumnSeparator) != std::string::npos);
+}
+
 void TEntryEditor::Disarm()
 {
     armed_ = false;
     SetConflict(-1);
+    SetLocks({});
+    // The row selected in the former document must not reach the new one.
+    row_.clear();
 }
 
 void TEntryEditor::DecodeMatrixLine(TEditField field, TFlag bold)
@@ -107,6 +166,7 @@ void TEntryEditor::ListBox1Click(std::int32_t entry)
 {
     armed_ = false;
     SetConflict(-1);
+    SetLocks({});
     for (const TEditField field : kFieldsInClearOrder)
         SetFieldText(field, "");
     for (std::string& suffix : suffixes_)
@@ -115,10 +175,19 @@ void TEntryEditor::ListBox1Click(std::int32_t entry)
         SetFlag(flag, false);
 
     std::string position = index_.HeaderPositions.LineAt(entry);
+    const TEntryPlace& place = index_.PlaceAt(entry);
     selected_ = position;
-    const std::int32_t h = DecimalToInt(position);
-    const TLineList& lines = document_.Lines;
+    form_ = place.form;
+    row_.clear();
+    if (form_ == TEntryForm::ListRow)
+        SelectListRow(place);
+    else
+        SelectBlock(DecimalToInt(position));
+}
 
+void TEntryEditor::SelectBlock(std::int32_t h)
+{
+    const TLineList& lines = document_.Lines;
     SetFieldText(TEditField::Name, lines.LineAt(FieldPosition(h, TField::Name)));
     SetFieldText(TEditField::Code, lines.LineAt(FieldPosition(h, TField::Code)));
     SetFieldText(TEditField::Ibis1, lines.LineAt(FieldPosition(h, TField::Ibis1)));
@@ -136,6 +205,57 @@ void TEntryEditor::ListBox1Click(std::int32_t entry)
     const std::int32_t conflict = OverlappingHeader(lines, h);
     SetConflict(conflict);
     armed_ = conflict < 0;
+}
+
+void TEntryEditor::SelectListRow(const TEntryPlace& place)
+{
+    row_ = SplitColumns(document_.Lines.LineView(place.line));
+    TEntryLocks locks;
+    locks.tabsRefused = true;
+
+    // A string at or beyond the file's string count is not read by the
+    // simulator: it is shown empty and never written.
+    const std::optional<std::int32_t> stringCount = index_.StringCount();
+    bool beyondCount = false;
+    for (const TEditField field : kFieldsInClearOrder) {
+        const std::int32_t column = static_cast<std::int32_t>(PlaceOf(field));
+        const bool beyond = stringCount && StringPosition(PlaceOf(field)) >= *stringCount;
+        beyondCount = beyondCount || beyond;
+        locks.fields[Index(field)] = beyond;
+        if (!beyond && static_cast<std::size_t>(column) < row_.size())
+            SetFieldText(field, row_[static_cast<std::size_t>(column)]);
+    }
+
+    const std::string& mark = row_.front();
+    SetFlag(TFlag::NoBoarding, mark == kListNoBoardingMark);
+    if (!mark.empty() && mark != kListNoBoardingMark) {
+        locks.flags[Index(TFlag::NoBoarding)] = true;
+        AddNote(locks.note, "Die erste Spalte dieser Zeile hält eine andere Markierung als {ALLEX}: "
+                            "„Nicht einsteigen“ bleibt, wie es ist.");
+    }
+
+    DecodeMatrixLine(TEditField::Matrix1, TFlag::Bold1);
+    DecodeMatrixLine(TEditField::Matrix2, TFlag::Bold2);
+
+    if (locks.Field(TEditField::Matrix1) || locks.Field(TEditField::Matrix2)) {
+        locks.fields[Index(TEditField::Matrix1)] = true;
+        locks.fields[Index(TEditField::Matrix2)] = true;
+        for (const TFlag flag : kMatrixFlags)
+            locks.flags[Index(flag)] = true;
+    }
+    if (beyondCount)
+        AddNote(locks.note, "Die Datei sieht nur " + IntToDecimal(*stringCount) +
+                                " Texte je Ziel vor (stringcount_terminus): gesperrte Felder werden nicht "
+                                "geschrieben.");
+
+    const bool readOnly = place.state != TRowState::Editable;
+    if (readOnly) {
+        locks.fields.fill(true);
+        locks.flags.fill(true);
+        locks.note = ReadOnlyNote(place);
+    }
+    SetLocks(std::move(locks));
+    armed_ = !readOnly;
 }
 
 void TEntryEditor::Edit2Change()
@@ -195,7 +315,17 @@ void TEntryEditor::saveBtnClick()
     if (lines.LineCount() == 0)
         return;
     const std::int32_t h = DecimalToInt(selected_);
+    if (form_ == TEntryForm::ListRow)
+        WriteListRow(h);
+    else
+        WriteBlock(h);
+    if (view_)
+        view_->WrittenBack();
+}
 
+void TEntryEditor::WriteBlock(std::int32_t h)
+{
+    TLineList& lines = document_.Lines;
     const THeaderKind header = HeaderKindOf(lines.LineView(h));
     const bool noBoarding = Flag(TFlag::NoBoarding);
     if (header == THeaderKind::DestinationNoBoarding && !noBoarding)
@@ -211,8 +341,33 @@ void TEntryEditor::saveBtnClick()
     lines.SetLineAt(FieldPosition(h, TField::Matrix2),
                     FieldText(TEditField::Matrix2) + Suffix(TSuffix::Line2Bold) + Suffix(TSuffix::Line2Symbol));
     lines.SetLineAt(FieldPosition(h, TField::Ibis2), FieldText(TEditField::Ibis2));
-    if (view_)
-        view_->WrittenBack();
+}
+
+void TEntryEditor::WriteListRow(std::int32_t row)
+{
+    // Only the columns the editor owns change, between their tabs; every
+    // other byte of the row stays as it was selected.
+    if (row_.empty())
+        return;
+    TListColumns columns = row_;
+    if (!locks_.Flag(TFlag::NoBoarding))
+        columns.front() = Flag(TFlag::NoBoarding) ? kListNoBoardingMark : "";
+    const auto write = [this, &columns](TEditField field, std::string text) {
+        if (!locks_.Field(field))
+            SetColumn(columns, static_cast<std::int32_t>(PlaceOf(field)), std::move(text));
+    };
+    write(TEditField::Code, FieldText(TEditField::Code));
+    write(TEditField::Name, FieldText(TEditField::Name));
+    write(TEditField::Ibis1, FieldText(TEditField::Ibis1));
+    write(TEditField::Matrix1,
+          FieldText(TEditField::Matrix1) + Suffix(TSuffix::Line1Bold) + Suffix(TSuffix::Line1Inverted));
+    write(TEditField::Matrix2,
+          FieldText(TEditField::Matrix2) + Suffix(TSuffix::Line2Bold) + Suffix(TSuffix::Line2Symbol));
+    write(TEditField::Ibis2, FieldText(TEditField::Ibis2));
+
+    std::string text = JoinColumns(columns);
+    if (document_.Lines.LineView(row) != text)
+        document_.Lines.SetLineAt(row, std::move(text));
 }
 
 void TEntryEditor::AppendToField(TEditField field, char symbol)

@@ -1,6 +1,8 @@
 #pragma once
 // The destination being edited: six texts, the flags with their suffix
-// holders, the selected header position and the armed flag.
+// holders, the selected entry's line and the armed flag. A destination block
+// and a row of a destination list are edited with the same fields and rules;
+// a row is written only into the columns the editor owns.
 //
 // The editor follows the rules of a window toolkit itself, so that every
 // view behaves the same: setting a text or flag to the value it already has
@@ -12,6 +14,8 @@
 #include "HofDocument.h"
 #include "HofFormat.h"
 #include "HofIndex.h"
+
+#include "ListRow.h"
 
 #include <array>
 #include <cstdint>
@@ -32,6 +36,23 @@ inline constexpr int kFlagCount = 7;
 enum class TSuffix { Line1Bold, Line1Inverted, Line2Bold, Line2Symbol };
 inline constexpr int kSuffixCount = 4;
 
+// What the view must not let the user change in the selected entry. All
+// false for a block: an overlapping block is told by ConflictChanged.
+struct TEntryLocks {
+    // Shown but never written: the view makes these read-only. The symbol
+    // buttons of a matrix line follow the lock of its field.
+    std::array<bool, kEditFieldCount> fields{};
+    std::array<bool, kFlagCount> flags{};
+    // A tab would split a list row: the fields of a list row refuse it.
+    bool tabsRefused = false;
+    // Why something is locked, in German (UTF-8) for the window to show;
+    // empty when nothing is locked.
+    std::string note;
+    bool operator==(const TEntryLocks&) const = default;
+    bool Field(TEditField field) const { return fields[static_cast<std::size_t>(field)]; }
+    bool Flag(TFlag flag) const { return flags[static_cast<std::size_t>(flag)]; }
+};
+
 class TEntryEditorView {
 public:
     virtual ~TEntryEditorView() = default;
@@ -42,6 +63,8 @@ public:
     virtual void ConflictChanged(std::int32_t conflictLine) = 0;
     // A write-back reached the document.
     virtual void WrittenBack() {}
+    // The locks of the selected entry changed (on each selection and load).
+    virtual void LocksChanged(const TEntryLocks& locks) { (void)locks; }
 };
 
 class TEntryEditor {
@@ -53,9 +76,11 @@ public:
     // --- What the view reports ---
     // Selection of entry k of the index; -1 when no entry is selected.
     void ListBox1Click(std::int32_t entry);
-    // A field's text changed (typed, pasted or set from code).
+    // A field's text changed (typed, pasted or set from code). A locked
+    // field, and a text with a tab in a list row, are refused: the field
+    // keeps its text and the view is told it again.
     void SetFieldText(TEditField field, std::string text);
-    // A check box's value changed.
+    // A check box's value changed. A locked flag is refused in the same way.
     void SetFlag(TFlag flag, bool value);
     // A click into one of the six fields.
     void FieldClick() { Edit2Change(); }
@@ -86,16 +111,23 @@ public:
     bool Flag(TFlag flag) const { return flags_[Index(flag)]; }
     const std::string& Suffix(TSuffix suffix) const { return suffixes_[Index(suffix)]; }
     bool IsArmed() const { return armed_; }
-    // The header position of the last successful lookup, as decimal text;
-    // empty before the first selection.
+    // The line of the last successful lookup (a block's header or a list
+    // row), as decimal text; empty before the first selection.
     const std::string& SelectedHeaderPosition() const { return selected_; }
     std::int32_t ConflictLine() const { return conflict_; }
+    const TEntryLocks& Locks() const { return locks_; }
     TMatrixFlags MatrixFlags() const;
 
 private:
     template <class E> static std::size_t Index(E value) { return static_cast<std::size_t>(value); }
     void SetSuffix(TSuffix suffix, std::string_view code) { suffixes_[Index(suffix)] = code; }
     void SetConflict(std::int32_t line);
+    void SetLocks(TEntryLocks locks);
+    bool Refuses(TEditField field, const std::string& text) const;
+    void SelectBlock(std::int32_t header);
+    void SelectListRow(const TEntryPlace& place);
+    void WriteBlock(std::int32_t header);
+    void WriteListRow(std::int32_t row);
     void AppendToField(TEditField field, char symbol);
     void DecodeMatrixLine(TEditField field, TFlag bold);
     void PictogramClicked(TFlag own, TFlag firstOther, TFlag secondOther, std::string_view code);
@@ -110,6 +142,11 @@ private:
     bool armed_ = false;
     std::string selected_;
     std::int32_t conflict_ = -1;
+    TEntryForm form_ = TEntryForm::Block;
+    // The selected list row as it was when selected: the columns the editor
+    // does not own are written back from here.
+    TListColumns row_;
+    TEntryLocks locks_;
 };
 
 // The first line among offsets 1-5 and 8 of the block at header that holds

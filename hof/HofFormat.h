@@ -13,6 +13,16 @@ inline constexpr std::string_view kHeaderDestination = "[addterminus]";
 inline constexpr std::string_view kHeaderNoBoarding = "[addterminus_allexit]";
 inline constexpr std::string_view kHeaderBusStop = "[addbusstop]";
 
+// The list form: "[addterminus_list]" opens a list, "[end]" closes it, and
+// every line between holds one destination as tab-separated columns.
+inline constexpr std::string_view kHeaderDestinationList = "[addterminus_list]";
+inline constexpr std::string_view kListEnd = "[end]";
+// Column 0 of a list row: empty, or this mark for a destination without boarding.
+inline constexpr std::string_view kListNoBoardingMark = "{ALLEX}";
+inline constexpr char kListColumnSeparator = '\t';
+// The key line before the number of strings a destination carries.
+inline constexpr std::string_view kStringCountKey = "stringcount_terminus";
+
 inline constexpr std::string_view kCodeBold = "*B";
 inline constexpr std::string_view kCodeInverted = "*I";
 inline constexpr std::string_view kCodeTram = "*T";
@@ -25,6 +35,10 @@ inline constexpr char kSymbolSBahn = '[';
 inline constexpr char kSymbolUBahn = ']';
 
 enum class THeaderKind { None, Destination, DestinationNoBoarding, BusStop };
+
+// The line without its trailing tabs and blanks: list headers, "[end]" and
+// the string count are compared in this form.
+std::string_view WithoutTrailingBlanks(std::string_view line);
 
 // Exact comparison: same bytes, same case, nothing before or after.
 THeaderKind HeaderKindOf(std::string_view line);
@@ -44,6 +58,14 @@ enum class TField : std::int32_t {
     Ibis2 = 8,
 };
 inline constexpr std::int32_t kBlockLastOffset = 8;
+// A list row keeps in column k what line k of a block holds, so TField is
+// also the column of a field. Strings (IBIS 1, the matrix lines, IBIS 2, ...)
+// are counted from column 3 / line 3 on.
+inline constexpr std::int32_t kFirstStringOffset = 3;
+inline std::int32_t StringPosition(TField field)
+{
+    return static_cast<std::int32_t>(field) - kFirstStringOffset;
+}
 // The offsets a write-back replaces besides the header.
 inline constexpr std::int32_t kWrittenOffsets[] = {1, 2, 3, 4, 5, 8};
 

@@ -2,7 +2,10 @@
 
 #include "Errors.h"
 #include "HofFormat.h"
+#include "ListRow.h"
 #include "TextOps.h"
+
+#include <charconv>
 
 namespace velmora {
 
@@ -10,31 +13,95 @@ void THofIndex::Clear()
 {
     Names.RemoveAll();
     HeaderPositions.RemoveAll();
+    places_.clear();
+    stringCount_.reset();
+}
+
+void THofIndex::AddEntry(std::string name, const TEntryPlace& place)
+{
+    Names.Append(std::move(name));
+    HeaderPositions.Append(IntToDecimal(place.line));
+    places_.push_back(place);
+}
+
+void THofIndex::ReadStringCount(const TLineList& lines, std::int32_t keyLine)
+{
+    if (stringCount_ || keyLine + 1 >= lines.LineCount())
+        return;
+    const std::string_view text = WithoutTrailingBlanks(lines.LineView(keyLine + 1));
+    if (!IsListCode(text))
+        return;
+    std::int32_t count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    // A count too large for the type limits nothing a row can hold.
+    stringCount_ = error == std::errc() ? count : INT32_MAX;
 }
 
 void THofIndex::Build(const TLineList& lines)
 {
     Clear();
-    try {
-        for (std::int32_t i = 0; i < lines.LineCount(); ++i) {
-            const THeaderKind kind = HeaderKindOf(lines.LineView(i));
-            if (IsDestinationHeader(kind)) {
-                // Name first: if it is missing, neither list gets the entry.
-                std::string name = lines.LineAt(i + 2);
-                Names.Append(std::move(name));
-                HeaderPositions.Append(IntToDecimal(i));
-            } else if (kind == THeaderKind::BusStop) {
-                (void)lines.LineView(i + 6);
+    const std::int32_t count = lines.LineCount();
+    std::int32_t openList = -1;  // the header line of the list being read
+    std::size_t firstRowOfList = 0;
+    const auto markListNotClosed = [this, &firstRowOfList] {
+        for (std::size_t k = firstRowOfList; k < places_.size(); ++k)
+            places_[k].state = TRowState::ListNotClosed;
+    };
+
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::string_view line = lines.LineView(i);
+        if (openList >= 0) {
+            if (WithoutTrailingBlanks(line) == kListEnd) {
+                openList = -1;
+                continue;
             }
+            if (!line.starts_with('[')) {
+                // A row without a tab has no code column: no entry.
+                if (line.find(kListColumnSeparator) != std::string_view::npos) {
+                    TEntryPlace place{TEntryForm::ListRow, i, TRowState::Editable, openList};
+                    if (!IsListCode(ColumnOf(line, static_cast<std::int32_t>(TField::Code))))
+                        place.state = TRowState::CodeNotNumeric;
+                    AddEntry(std::string(ColumnOf(line, static_cast<std::int32_t>(TField::Name))), place);
+                }
+                continue;
+            }
+            // A section begins before the list was closed: the list is not
+            // written, and the line is read as any line outside a list.
+            markListNotClosed();
+            openList = -1;
         }
-    } catch (const EStringListError&) {
-        // A block cut off by the end of the file ends the scan.
+
+        const THeaderKind kind = HeaderKindOf(line);
+        if (IsDestinationHeader(kind)) {
+            // A header whose name line is missing ends the scan.
+            if (i + 2 >= count)
+                break;
+            AddEntry(lines.LineAt(i + 2), TEntryPlace{TEntryForm::Block, i});
+        } else if (kind == THeaderKind::BusStop) {
+            // So does a bus stop cut off by the end of the file.
+            if (i + 6 >= count)
+                break;
+        } else if (WithoutTrailingBlanks(line) == kHeaderDestinationList) {
+            openList = i;
+            firstRowOfList = places_.size();
+        } else if (WithoutTrailingBlanks(line) == kStringCountKey) {
+            ReadStringCount(lines, i);
+        }
     }
+    if (openList >= 0)
+        markListNotClosed();
 }
 
 std::int32_t THofIndex::HeaderPositionAt(std::int32_t entry) const
 {
     return DecimalToInt(HeaderPositions.LineAt(entry));
+}
+
+const TEntryPlace& THofIndex::PlaceAt(std::int32_t entry) const
+{
+    if (entry < 0 || static_cast<std::size_t>(entry) >= places_.size())
+        throw EStringListError(entry);
+    return places_[static_cast<std::size_t>(entry)];
 }
 
 } // namespace velmora
