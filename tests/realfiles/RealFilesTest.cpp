@@ -42,19 +42,25 @@ TEST(RealFiles, EveryEntryWrittenBackUnchangedKeepsEveryOtherByte)
         const TRoundTripCounts counts = CheckRoundTrip(file, work.Path());
         std::cout << "[ real file ] " << name << ": " << counts.lines << " lines, " << counts.entries << " entries, "
                   << counts.conflicts << " conflicts, " << counts.cutOff << " cut off, " << counts.writtenLines
-                  << " lines written\n";
+                  << " lines written, " << counts.rows << " list rows (" << counts.readOnlyRows << " read-only, "
+                  << counts.movedRows << " with moved codes)\n";
         total.lines += counts.lines;
         total.entries += counts.entries;
         total.conflicts += counts.conflicts;
         total.cutOff += counts.cutOff;
         total.writtenLines += counts.writtenLines;
+        total.rows += counts.rows;
+        total.readOnlyRows += counts.readOnlyRows;
+        total.movedRows += counts.movedRows;
     }
     std::cout << "[ real file ] " << files.size() << " files: " << total.lines << " lines, " << total.entries
               << " entries, " << total.conflicts << " conflicts, " << total.cutOff << " cut off, " << total.writtenLines
-              << " lines written" << std::endl;
+              << " lines written, " << total.rows << " list rows (" << total.readOnlyRows << " read-only, "
+              << total.movedRows << " with moved codes)" << std::endl;
     RecordProperty("files", static_cast<int>(files.size()));
     RecordProperty("entries", total.entries);
     RecordProperty("conflicts", total.conflicts);
+    RecordProperty("rows", total.rows);
 }
 
 } // namespace

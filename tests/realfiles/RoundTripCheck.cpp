@@ -21,6 +21,11 @@ const std::string kDestination = "[addterminus]";
 const std::string kNoBoarding = "[addterminus_allexit]";
 const std::string kBusStop = "[addbusstop]";
 constexpr std::int32_t kWrittenOffsets[] = {1, 2, 3, 4, 5, 8};
+// The list form: a row's column k holds what line k of a block holds.
+const std::string kListHeader = "[addterminus_list]";
+const std::string kListEnd = "[end]";
+const std::string kNoBoardingMark = "{ALLEX}";
+const std::string kStringCountKey = "stringcount_terminus";
 
 bool IsDestinationHeader(const std::string& line)
 {
@@ -94,22 +99,131 @@ std::string WrittenLine2(const TDecoded& d)
     return d.text2 + (d.flags.boldLine2 ? "*B" : "") + symbol;
 }
 
-// Header positions of the listed destinations: a header without its name
-// line, or a bus stop without six lines after it, ends the scan.
-std::vector<std::int32_t> ListedHeaders(const std::vector<std::string>& lines)
+std::string TrailingBlanksRemoved(const std::string& line)
 {
-    std::vector<std::int32_t> headers;
+    const std::size_t last = line.find_last_not_of(" \t");
+    return last == std::string::npos ? std::string() : line.substr(0, last + 1);
+}
+
+std::vector<std::string> Columns(const std::string& row)
+{
+    std::vector<std::string> columns;
+    std::size_t from = 0;
+    for (std::size_t tab; (tab = row.find('\t', from)) != std::string::npos; from = tab + 1)
+        columns.push_back(row.substr(from, tab - from));
+    columns.push_back(row.substr(from));
+    return columns;
+}
+
+bool IsNumber(const std::string& text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+struct TListed {
+    std::int32_t line = 0; // header of a block, or the row
+    bool row = false;
+    bool readOnly = false; // a row of an unclosed list, or with a code that is no number
+};
+
+// The listed destinations in file order. A block header without its name
+// line, or a bus stop without six lines after it, ends the scan. A list runs
+// from its header to "[end]"; a line starting with "[" before that, or the
+// end of the file, leaves it unclosed. Rows without a tab are no entries.
+std::vector<TListed> ListedEntries(const std::vector<std::string>& lines)
+{
+    std::vector<TListed> entries;
     const auto n = static_cast<std::int64_t>(lines.size());
+    bool inList = false;
+    std::size_t firstRow = 0;
+    const auto unclosed = [&entries, &firstRow] {
+        for (std::size_t k = firstRow; k < entries.size(); ++k)
+            entries[k].readOnly = true;
+    };
     for (std::int64_t i = 0; i < n; ++i) {
-        if (IsDestinationHeader(lines[static_cast<std::size_t>(i)])) {
+        const std::string& line = lines[static_cast<std::size_t>(i)];
+        if (inList) {
+            if (TrailingBlanksRemoved(line) == kListEnd) {
+                inList = false;
+                continue;
+            }
+            if (line.empty() || line[0] != '[') {
+                const std::vector<std::string> columns = Columns(line);
+                if (columns.size() >= 2)
+                    entries.push_back({static_cast<std::int32_t>(i), true, !IsNumber(columns[1])});
+                continue;
+            }
+            unclosed();
+            inList = false;
+        }
+        if (IsDestinationHeader(line)) {
             if (i + 2 >= n)
                 break;
-            headers.push_back(static_cast<std::int32_t>(i));
-        } else if (lines[static_cast<std::size_t>(i)] == kBusStop && i + 6 >= n) {
+            entries.push_back({static_cast<std::int32_t>(i), false, false});
+        } else if (line == kBusStop && i + 6 >= n) {
             break;
+        } else if (TrailingBlanksRemoved(line) == kListHeader) {
+            inList = true;
+            firstRow = entries.size();
         }
     }
-    return headers;
+    if (inList)
+        unclosed();
+    return entries;
+}
+
+// The first "stringcount_terminus" followed by a number; none: no limit.
+std::int64_t StringCountOf(const std::vector<std::string>& lines)
+{
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::string number = TrailingBlanksRemoved(lines[i + 1]);
+        if (TrailingBlanksRemoved(lines[i]) == kStringCountKey && IsNumber(number))
+            return number.size() > 9 ? INT32_MAX : std::stoll(number);
+    }
+    return INT32_MAX;
+}
+
+std::string Escaped(std::string_view bytes);
+
+// A list row selected and written back unchanged: the fields read as from a
+// block, and the row as the write-back must leave it.
+void CheckListRow(THofWorkspace& workspace, std::string& row, bool readOnly, std::int64_t stringCount)
+{
+    const std::vector<std::string> columns = Columns(row);
+    const auto column = [&columns](std::size_t k) { return k < columns.size() ? columns[k] : std::string(); };
+    // Strings count from column 3; one beyond the count is shown empty, and
+    // the two matrix lines are written together or not at all.
+    const auto beyond = [stringCount](std::int64_t k) { return k - 3 >= stringCount; };
+    const TDecoded decoded = Decode(beyond(4) ? "" : column(4), beyond(5) ? "" : column(5));
+    const TEntryEditor& editor = workspace.Editor;
+    EXPECT_EQ(editor.FieldText(TEditField::Code), column(1));
+    EXPECT_EQ(editor.FieldText(TEditField::Name), column(2));
+    EXPECT_EQ(editor.FieldText(TEditField::Ibis1), beyond(3) ? "" : column(3));
+    EXPECT_EQ(editor.FieldText(TEditField::Ibis2), beyond(8) ? "" : column(8));
+    EXPECT_EQ(editor.FieldText(TEditField::Matrix1), decoded.text1);
+    EXPECT_EQ(editor.FieldText(TEditField::Matrix2), decoded.text2);
+    EXPECT_EQ(editor.MatrixFlags(), decoded.flags)
+        << "flags of \"" << Escaped(column(4)) << "\" / \"" << Escaped(column(5)) << "\"";
+    EXPECT_EQ(editor.Flag(TFlag::NoBoarding), column(0) == kNoBoardingMark);
+    EXPECT_EQ(editor.IsArmed(), !readOnly);
+    EXPECT_EQ(editor.ConflictLine(), -1);
+    if (readOnly || beyond(5))
+        return;
+
+    std::vector<std::string> written = columns;
+    const auto set = [&written](std::size_t k, const std::string& text) {
+        if (k < written.size())
+            written[k] = text;
+        else if (!text.empty()) {
+            written.resize(k + 1);
+            written[k] = text;
+        }
+    };
+    set(4, WrittenLine1(decoded));
+    set(5, WrittenLine2(decoded));
+    row.clear();
+    for (std::size_t k = 0; k < written.size(); ++k)
+        row += (k > 0 ? "\t" : "") + written[k];
 }
 
 std::string Escaped(std::string_view bytes)
@@ -233,18 +347,41 @@ TRoundTripCounts CheckRoundTrip(const std::filesystem::path& source, const std::
             return counts;
     }
 
-    const std::vector<std::int32_t> headers = ListedHeaders(asRead);
-    EXPECT_EQ(workspace.Index.Count(), static_cast<std::int32_t>(headers.size())) << "listed entries";
-    if (workspace.Index.Count() != static_cast<std::int32_t>(headers.size()))
+    const std::vector<TListed> entries = ListedEntries(asRead);
+    const std::int64_t stringCount = StringCountOf(asRead);
+    EXPECT_EQ(workspace.Index.Count(), static_cast<std::int32_t>(entries.size())) << "listed entries";
+    if (workspace.Index.Count() != static_cast<std::int32_t>(entries.size()))
         return counts;
-    counts.entries = static_cast<std::int32_t>(headers.size());
+    counts.entries = static_cast<std::int32_t>(entries.size());
 
     std::vector<std::string> expected = asRead;
     std::vector<bool> written(asRead.size(), false);
     for (std::int32_t k = 0; k < counts.entries; ++k) {
-        const std::int32_t h = headers[static_cast<std::size_t>(k)];
-        SCOPED_TRACE("entry " + std::to_string(k) + ", header line " + std::to_string(h));
+        const std::int32_t h = entries[static_cast<std::size_t>(k)].line;
+        SCOPED_TRACE("entry " + std::to_string(k) + ", line " + std::to_string(h));
         EXPECT_EQ(workspace.Index.HeaderPositionAt(k), h);
+
+        if (entries[static_cast<std::size_t>(k)].row) {
+            const bool readOnly = entries[static_cast<std::size_t>(k)].readOnly;
+            const std::vector<std::string> columns = Columns(asRead[static_cast<std::size_t>(h)]);
+            EXPECT_EQ(workspace.Index.NameAt(k), columns.size() > 2 ? columns[2] : "");
+            ++counts.rows;
+            counts.readOnlyRows += readOnly ? 1 : 0;
+            try {
+                workspace.Editor.ListBox1Click(k);
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << "selection failed: " << error.what();
+                continue;
+            }
+            std::string& row = expected[static_cast<std::size_t>(h)];
+            const std::string before = row;
+            CheckListRow(workspace, row, readOnly, stringCount);
+            workspace.Editor.FieldClick();
+            counts.movedRows += row != before ? 1 : 0;
+            written[static_cast<std::size_t>(h)] = !readOnly;
+            EXPECT_EQ(document.LineAt(h), row) << "row after its write-back";
+            continue;
+        }
         EXPECT_EQ(workspace.Index.NameAt(k), asRead[static_cast<std::size_t>(h) + 2]);
 
         const std::vector<std::string> blockBefore = BlockLines(document, h);

@@ -1,6 +1,6 @@
 #pragma once
-// A round trip through the whole model - load, select every entry, write
-// each one back unchanged, save - checked against a small oracle of its own
+// A round trip through the whole model - load, select every entry (blocks
+// and list rows), write each one back unchanged, save - checked against a small oracle of its own
 // that reads the raw bytes without any model code.
 
 #include <cstdint>
@@ -24,6 +24,9 @@ struct TRoundTripCounts {
     std::int32_t conflicts = 0;    // blocks that overlap another block's header
     std::int32_t cutOff = 0;       // blocks whose last line is beyond the end
     std::int32_t writtenLines = 0; // distinct lines that some write-back set
+    std::int32_t rows = 0;         // list rows among the entries
+    std::int32_t readOnlyRows = 0; // rows shown but never written
+    std::int32_t movedRows = 0;    // rows whose marker codes moved on the write-back
 };
 
 // Runs the round trip on the file at source, saving into workDir. Every
