@@ -9,12 +9,15 @@
 // For every listed entry: select it, apply a few edits, write it back, and
 // check that no line outside offsets 0-5 and 8 of its block changed, that
 // the header only toggled between the two destination headers, and that the
-// written lines are exactly the editor's state. At the end the document is
+// written lines are exactly the editor's state. A list row may change only
+// in the columns the editor owns and has not locked, and only by the
+// editor's state; a read-only row never changes. At the end the document is
 // written out and read again, and must come back line for line.
 
 #include "hof/Errors.h"
 #include "hof/HofFormat.h"
 #include "hof/HofWorkspace.h"
+#include "hof/ListRow.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -100,7 +103,8 @@ void WriteRaw(const std::filesystem::path& path, const std::uint8_t* data, std::
     std::fclose(file);
 }
 
-// A field text as a user could type it: no CR, LF or NUL.
+// A field text as a user could type it: no CR, LF or NUL. Tabs stay, so
+// that a list row has to refuse them.
 std::string TypedText(FuzzedDataProvider& script)
 {
     std::string text = script.ConsumeRandomLengthString(48);
@@ -181,6 +185,75 @@ void CheckBlockEdit(const TEntryEditor& editor, const TLineList& lines, std::vec
     Check((header == THeaderKind::DestinationNoBoarding) == editor.Flag(TFlag::NoBoarding), "header kind", h);
 }
 
+// The field a list column holds, if the editor owns it.
+bool FieldOfColumn(std::size_t column, TEditField& field)
+{
+    switch (column) {
+    case 1: field = TEditField::Code; return true;
+    case 2: field = TEditField::Name; return true;
+    case 3: field = TEditField::Ibis1; return true;
+    case 4: field = TEditField::Matrix1; return true;
+    case 5: field = TEditField::Matrix2; return true;
+    case 8: field = TEditField::Ibis2; return true;
+    default: return false;
+    }
+}
+
+// Everything the write-back of the list row at r may have done: only that
+// line changed, only in owned and unlocked columns, and after a write-back
+// those columns hold the editor's state.
+void CheckRowEdit(const TEntryEditor& editor, const TLineList& lines, std::vector<std::string>& before,
+                  const TListColumns& selected, std::int32_t r, bool writtenBack)
+{
+    Check(lines.LineCount() == static_cast<std::int32_t>(before.size()), "line count changed");
+    for (std::int32_t i = 0; i < lines.LineCount(); ++i) {
+        if (i != r && lines.LineView(i) != before[static_cast<std::size_t>(i)])
+            Fail("a line outside the edited row changed", i);
+    }
+    const std::string_view now = lines.LineView(r);
+    std::string& was = before[static_cast<std::size_t>(r)];
+    if (now != was)
+        Check(editor.IsArmed(), "a row changed although the editor is not armed", r);
+    was = std::string(now);
+
+    const TEntryLocks& locks = editor.Locks();
+    Check(locks.tabsRefused, "a list row takes tabs", r);
+    for (int f = 0; f < kEditFieldCount; ++f)
+        Check(editor.FieldText(static_cast<TEditField>(f)).find('\t') == std::string::npos, "a field holds a tab", r);
+    const TListColumns columns = SplitColumns(now);
+    Check(columns.size() >= selected.size(), "the row lost columns", r);
+    const auto [line1, line2] = ComposeMatrixLines(editor.FieldText(TEditField::Matrix1),
+                                                   editor.FieldText(TEditField::Matrix2), editor.MatrixFlags());
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        TEditField field{};
+        const bool owned = k == 0 ? !locks.Flag(TFlag::NoBoarding) : FieldOfColumn(k, field) && !locks.Field(field);
+        if (!owned) {
+            Check(k < selected.size() ? columns[k] == selected[k] : columns[k].empty(),
+                  "a column the editor does not own changed", r);
+            continue;
+        }
+        if (!writtenBack || !editor.IsArmed())
+            continue;
+        const std::string expected = k == 0                           ? (editor.Flag(TFlag::NoBoarding) ? "{ALLEX}" : "")
+                                     : field == TEditField::Matrix1 ? line1
+                                     : field == TEditField::Matrix2 ? line2
+                                                                    : editor.FieldText(field);
+        Check(columns[k] == expected, "a written column is not the editor's state", r);
+    }
+    // A column the row still lacks was left out for an empty text only.
+    if (writtenBack && editor.IsArmed()) {
+        for (std::size_t k = columns.size(); k <= 8; ++k) {
+            TEditField field{};
+            if (!FieldOfColumn(k, field) || locks.Field(field))
+                continue;
+            const std::string& text = field == TEditField::Matrix1   ? line1
+                                      : field == TEditField::Matrix2 ? line2
+                                                                     : editor.FieldText(field);
+            Check(text.empty(), "a text was not written into a missing column", r);
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -207,8 +280,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> before = Snapshot(lines);
     Check(before == ReferenceLines(bytes), "lines as read differ from the line rules");
 
+    std::int32_t previous = -1;
     for (std::int32_t k = 0; k < workspace.Index.Count(); ++k) {
         const std::int32_t h = workspace.Index.HeaderPositionAt(k);
+        const TEntryPlace& place = workspace.Index.PlaceAt(k);
+        Check(place.line == h && h > previous, "entries out of file order", h);
+        previous = h;
+        if (place.form == TEntryForm::ListRow) {
+            Check(h < lines.LineCount(), "listed row out of range", h);
+            Check(lines.LineView(h).find('\t') != std::string_view::npos, "listed row without a tab", h);
+            const TListColumns selected = SplitColumns(lines.LineView(h));
+            workspace.Editor.ListBox1Click(k);
+            CheckSameLines(lines, before, "the selection wrote to the document");
+            Check(workspace.Editor.IsArmed() == (place.state == TRowState::Editable), "armed state of a row", h);
+            const int edits = script.ConsumeIntegralInRange(0, 3);
+            for (int e = 0; e < edits; ++e) {
+                RandomEdit(workspace.Editor, script);
+                CheckRowEdit(workspace.Editor, lines, before, selected, h, false);
+            }
+            workspace.Editor.FieldClick();
+            CheckRowEdit(workspace.Editor, lines, before, selected, h, true);
+            continue;
+        }
         Check(h >= 0 && h + 2 < lines.LineCount(), "listed header out of range", h);
         Check(IsDestinationHeader(HeaderKindOf(lines.LineView(h))), "listed line is no header", h);
         try {

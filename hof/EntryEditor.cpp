@@ -2,6 +2,8 @@
 
 #include "TextOps.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace velmora {
@@ -46,11 +48,18 @@ void AddNote(std::string& note, const std::string& sentence)
 
 std::int32_t OverlappingHeader(const TLineList& lines, std::int32_t header)
 {
-    for (const std::int32_t offset : kWrittenOffsets) {
+    for (std::int32_t offset = 1; offset <= kBlockLastOffset; ++offset) {
         const std::int64_t position = static_cast<std::int64_t>(header) + offset;
         if (position >= lines.LineCount())
             break;
-        if (HeaderKindOf(lines.LineView(static_cast<std::int32_t>(position))) != THeaderKind::None)
+        const std::string_view line = lines.LineView(static_cast<std::int32_t>(position));
+        const bool written = std::find(std::begin(kWrittenOffsets), std::end(kWrittenOffsets), offset) !=
+                             std::end(kWrittenOffsets);
+        if (written && HeaderKindOf(line) != THeaderKind::None)
+            return static_cast<std::int32_t>(position);
+        // A list that begins within the block: the block's last lines are
+        // the list's header or rows (even behind the unwritten offsets 6, 7).
+        if (WithoutTrailingBlanks(line) == kHeaderDestinationList)
             return static_cast<std::int32_t>(position);
     }
     return -1;

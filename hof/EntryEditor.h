@@ -150,7 +150,9 @@ private:
 };
 
 // The first line among offsets 1-5 and 8 of the block at header that holds
-// a header line of another block (which a write-back would overwrite), or -1.
+// a header line of another block (which a write-back would overwrite), or
+// the header of a destination list at offsets 1-8 (whose lines it would
+// overwrite); -1 when there is none.
 std::int32_t OverlappingHeader(const TLineList& lines, std::int32_t header);
 
 } // namespace velmora

@@ -265,6 +265,29 @@ TEST(ListFormEdit, WritesOnlyTheColumnsItOwns)
     }
 }
 
+TEST(ListFormEdit, ABlockOverlappingAListIsNeverWritten)
+{
+    // The list header at the block's unwritten offset 7 puts a row at offset 8.
+    for (const std::int32_t offset : {4, 7, 8}) {
+        SCOPED_TRACE(offset);
+        Lines file = {"[addterminus]", "1", "Zoo", "I", "M1", "M2", "6", "7", "I2"};
+        file.resize(static_cast<std::size_t>(offset));
+        file.insert(file.end(), {"[addterminus_list]\t", "\t2\tA", "\t3\tB", "[end]", "", "", "", ""});
+        std::string bytes;
+        for (const std::string& line : file)
+            bytes += line + "\r\n";
+        THofWorkspace workspace;
+        Open(workspace, bytes);
+        ASSERT_EQ(workspace.Index.Count(), 3);
+        workspace.Editor.ListBox1Click(0);
+        EXPECT_EQ(workspace.Editor.ConflictLine(), offset);
+        EXPECT_FALSE(workspace.Editor.IsArmed());
+        workspace.Editor.SetFieldText(TEditField::Ibis2, "x");
+        workspace.Editor.FieldClick();
+        EXPECT_EQ(workspace.Document.Lines.Text(), bytes);
+    }
+}
+
 TEST(ListFormEdit, FieldsAndFlagsAreReadAsFromABlock)
 {
     THofWorkspace workspace;

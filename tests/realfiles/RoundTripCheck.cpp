@@ -399,12 +399,15 @@ TRoundTripCounts CheckRoundTrip(const std::filesystem::path& source, const std::
         const auto line = [h](std::int32_t offset) {
             return static_cast<std::size_t>(h) + static_cast<std::size_t>(offset);
         };
+        // A block header at a written offset, or a list header anywhere in
+        // the block (its rows follow), stops the write-back.
         std::int32_t conflict = -1;
-        for (const std::int32_t offset : kWrittenOffsets) {
-            if (IsAnyHeader(expected[line(offset)])) {
+        for (std::int32_t offset = 1; offset <= 8 && conflict < 0; ++offset) {
+            const bool isWritten = std::find(std::begin(kWrittenOffsets), std::end(kWrittenOffsets), offset) !=
+                                   std::end(kWrittenOffsets);
+            if ((isWritten && IsAnyHeader(expected[line(offset)])) ||
+                TrailingBlanksRemoved(expected[line(offset)]) == kListHeader)
                 conflict = h + offset;
-                break;
-            }
         }
 
         try {
