@@ -234,7 +234,7 @@ void CheckRowEdit(const TEntryEditor& editor, const TLineList& lines, std::vecto
         }
         if (!writtenBack || !editor.IsArmed())
             continue;
-        const std::string expected = k == 0                           ? (editor.Flag(TFlag::NoBoarding) ? "{ALLEX}" : "")
+        const std::string expected = k == 0                         ? (editor.Flag(TFlag::NoBoarding) ? "{ALLEX}" : "")
                                      : field == TEditField::Matrix1 ? line1
                                      : field == TEditField::Matrix2 ? line2
                                                                     : editor.FieldText(field);

@@ -26,7 +26,7 @@ TField PlaceOf(TEditField field)
 
 // The flags that are written into a matrix line: codes move between the two
 // lines, so the lines and their flags are locked together.
-constexpr TFlag kMatrixFlags[] = {TFlag::Bold1, TFlag::Bold2, TFlag::Inverted,
+constexpr TFlag kMatrixFlags[] = {TFlag::Bold1, TFlag::Bold2,   TFlag::Inverted,
                                   TFlag::Tram,  TFlag::Airport, TFlag::Coffee};
 
 std::string ReadOnlyNote(const TEntryPlace& place)
@@ -53,8 +53,8 @@ std::int32_t OverlappingHeader(const TLineList& lines, std::int32_t header)
         if (position >= lines.LineCount())
             break;
         const std::string_view line = lines.LineView(static_cast<std::int32_t>(position));
-        const bool written = std::find(std::begin(kWrittenOffsets), std::end(kWrittenOffsets), offset) !=
-                             std::end(kWrittenOffsets);
+        const bool written =
+            std::find(std::begin(kWrittenOffsets), std::end(kWrittenOffsets), offset) != std::end(kWrittenOffsets);
         if (written && HeaderKindOf(line) != THeaderKind::None)
             return static_cast<std::int32_t>(position);
         // A list that begins within the block: the block's last lines are

@@ -41,7 +41,7 @@ void THofIndex::Build(const TLineList& lines)
 {
     Clear();
     const std::int32_t count = lines.LineCount();
-    std::int32_t openList = -1;  // the header line of the list being read
+    std::int32_t openList = -1; // the header line of the list being read
     std::size_t firstRowOfList = 0;
     const auto markListNotClosed = [this, &firstRowOfList] {
         for (std::size_t k = firstRowOfList; k < places_.size(); ++k)

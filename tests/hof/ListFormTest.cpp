@@ -74,8 +74,8 @@ TEST(ListFormIndex, ListsRowsBesideBlocksInFileOrder)
          {1},
          {kOk}},
         {"a block, two lists and a block in file order",
-         Crlf({"[addterminus]", "1", "Zoo", "[addterminus_list]", "\t2\tHbf", "[end]", "[addterminus_list]", "\t3\tRing",
-               "[end]", "[addterminus_allexit]", "4", "Markt"}),
+         Crlf({"[addterminus]", "1", "Zoo", "[addterminus_list]", "\t2\tHbf", "[end]", "[addterminus_list]",
+               "\t3\tRing", "[end]", "[addterminus_allexit]", "4", "Markt"}),
          {"Zoo", "Hbf", "Ring", "Markt"},
          {0, 4, 7, 9},
          {kOk, kOk}},
@@ -291,8 +291,8 @@ TEST(ListFormEdit, ABlockOverlappingAListIsNeverWritten)
 TEST(ListFormEdit, FieldsAndFlagsAreReadAsFromABlock)
 {
     THofWorkspace workspace;
-    Open(workspace, kHead + Crlf({"[addterminus_list]", "{ALLEX}\t010\tMesse\tMESSE\t*BMesse*I\tSüd*F\t6\t7\tMESSE 2\t9",
-                                  "[end]"}));
+    Open(workspace, kHead + Crlf({"[addterminus_list]",
+                                  "{ALLEX}\t010\tMesse\tMESSE\t*BMesse*I\tSüd*F\t6\t7\tMESSE 2\t9", "[end]"}));
     TEntryEditor& editor = workspace.Editor;
     editor.ListBox1Click(0);
     EXPECT_EQ(editor.FieldText(TEditField::Code), "010");
@@ -380,16 +380,16 @@ TEST(ListFormEdit, StringsBeyondTheStringCountAreShownEmptyAndNeverWritten)
         }
         EXPECT_TRUE(editor.IsArmed());
 
-        for (const TEditField field : {TEditField::Name, TEditField::Ibis1, TEditField::Ibis2, TEditField::Matrix1,
-                                       TEditField::Matrix2}) {
+        for (const TEditField field :
+             {TEditField::Name, TEditField::Ibis1, TEditField::Ibis2, TEditField::Matrix1, TEditField::Matrix2}) {
             view.Events.clear();
             const std::string kept = editor.FieldText(field);
             editor.SetFieldText(field, "x");
             if (editor.Locks().Field(field)) {
                 EXPECT_EQ(editor.FieldText(field), kept);
                 // The view is told the kept text, to show it again.
-                EXPECT_EQ(view.Events, (std::vector<std::string>{"field " + std::to_string(static_cast<int>(field)) +
-                                                                 "=" + kept}));
+                EXPECT_EQ(view.Events,
+                          (std::vector<std::string>{"field " + std::to_string(static_cast<int>(field)) + "=" + kept}));
             }
         }
         for (const TFlag flag : {TFlag::NoBoarding, TFlag::Bold1, TFlag::Inverted, TFlag::Coffee})

@@ -403,8 +403,8 @@ TRoundTripCounts CheckRoundTrip(const std::filesystem::path& source, const std::
         // the block (its rows follow), stops the write-back.
         std::int32_t conflict = -1;
         for (std::int32_t offset = 1; offset <= 8 && conflict < 0; ++offset) {
-            const bool isWritten = std::find(std::begin(kWrittenOffsets), std::end(kWrittenOffsets), offset) !=
-                                   std::end(kWrittenOffsets);
+            const bool isWritten =
+                std::find(std::begin(kWrittenOffsets), std::end(kWrittenOffsets), offset) != std::end(kWrittenOffsets);
             if ((isWritten && IsAnyHeader(expected[line(offset)])) ||
                 TrailingBlanksRemoved(expected[line(offset)]) == kListHeader)
                 conflict = h + offset;
