@@ -81,10 +81,10 @@ void THofIndex::Build(const TLineList& lines)
             // So does a bus stop cut off by the end of the file.
             if (i + 6 >= count)
                 break;
-        } else if (WithoutTrailingBlanks(line) == kHeaderDestinationList) {
+        } else if (line.starts_with(kHeaderDestinationList) && WithoutTrailingBlanks(line) == kHeaderDestinationList) {
             openList = i;
             firstRowOfList = places_.size();
-        } else if (WithoutTrailingBlanks(line) == kStringCountKey) {
+        } else if (line.starts_with(kStringCountKey) && WithoutTrailingBlanks(line) == kStringCountKey) {
             ReadStringCount(lines, i);
         }
     }
