@@ -109,6 +109,9 @@ std::string TypedText(FuzzedDataProvider& script)
 {
     std::string text = script.ConsumeRandomLengthString(48);
     std::erase_if(text, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+    // Now and then a pasted tab, which a list row has to refuse.
+    if (script.ConsumeIntegralInRange(0, 7) == 0)
+        text += '\t';
     return text;
 }
 
