@@ -1,5 +1,7 @@
 #include "Errors.h"
 
+#include "Cp1252.h"
+
 namespace velmora {
 
 EStringListError::EStringListError(int position)
@@ -7,6 +9,9 @@ EStringListError::EStringListError(int position)
 {
 }
 
-EConvertError::EConvertError(const std::string& text) : EVelmoraError("'" + text + "' is not a valid integer value") {}
+EConvertError::EConvertError(const std::string& text)
+    : EVelmoraError("'" + Cp1252ToUtf8(text) + "' is not a valid integer value")
+{
+}
 
 } // namespace velmora
