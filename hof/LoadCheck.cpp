@@ -10,8 +10,9 @@
 namespace velmora {
 namespace {
 
-// UTF-16 with a byte order mark, or without one but with a NUL in one half
-// of most of its first characters, as an English or German text has.
+// UTF-16 with a byte order mark, or without one: an even length, and a NUL
+// in the same half of most of its first characters, as an English or
+// German text has.
 bool LooksLikeUtf16(std::string_view bytes)
 {
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
@@ -25,7 +26,7 @@ bool LooksLikeUtf16(std::string_view bytes)
     }
     const std::size_t more = std::max(evenNuls, oddNuls);
     const std::size_t fewer = std::min(evenNuls, oddNuls);
-    return pairs > 0 && more * 2 >= pairs && fewer * 8 <= pairs;
+    return bytes.size() % 2 == 0 && more >= 2 && more * 2 >= pairs && fewer * 8 <= pairs;
 }
 
 // The 1-based line, by the reading rules, on which the byte at offset lies.
