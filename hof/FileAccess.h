@@ -27,6 +27,8 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 // A symbolic link stays a link: the file it names is written, and created
 // if it does not exist. A target that this user may not write, or that is
 // no regular file, fails with EFCreateError before anything is written.
+// Linux: where the folder refuses new files but the target may be written,
+// the complete new content goes into the target itself.
 void ReplaceFile(const std::filesystem::path& path, const std::function<void(std::FILE*)>& fill);
 
 // A path for a message: made absolute, as UTF-8.
