@@ -2,9 +2,12 @@
 //
 // Input: the bytes of a destination file. The reading rules drop everything
 // from the first NUL on, so the bytes behind the first NUL are free to steer
-// the run: they choose whether the file goes through memory or the disk and
-// which edits each entry gets. An input without a NUL is a plain file whose
-// entries are only written back unchanged.
+// the run: they choose whether the file goes through memory or the disk,
+// which edits each entry gets, and whether a save meets a failing writer.
+// An input without a NUL is a plain file whose entries are only written
+// back unchanged. On the disk route the file holds the bytes up to the NUL;
+// the whole input, NUL and all, must then be refused as a second load and
+// change nothing.
 //
 // For every listed entry: select it, apply a few edits, write it back, and
 // check that no line outside offsets 0-5 and 8 of its block changed, that
@@ -14,6 +17,7 @@
 // editor's state; a read-only row never changes. At the end the document is
 // written out and read again, and must come back line for line.
 
+#include "hof/Cp1252.h"
 #include "hof/Errors.h"
 #include "hof/HofFormat.h"
 #include "hof/HofWorkspace.h"
@@ -26,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,6 +106,70 @@ void WriteRaw(const std::filesystem::path& path, const std::uint8_t* data, std::
     Check(file != nullptr, "cannot create the scratch file");
     Check(std::fwrite(data, 1, size, file) == size, "cannot write the scratch file");
     std::fclose(file);
+}
+
+// Well-formed UTF-8: no stray follow byte, no overlong form, no surrogate.
+bool IsUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t extra = 0;
+        char32_t c = 0;
+        if (lead < 0x80) {
+            c = lead;
+        } else if (lead >= 0xC2 && lead < 0xE0) {
+            extra = 1;
+            c = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead < 0xF0) {
+            extra = 2;
+            c = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead < 0xF5) {
+            extra = 3;
+            c = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (text.size() - i <= extra)
+            return false;
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (next & 0x3F);
+        }
+        if ((extra == 2 && c < 0x800) || (extra == 3 && (c < 0x10000 || c > 0x10FFFF)) || (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+// The text conversions on any bytes: a message is always UTF-8 and keeps
+// UTF-8 as it is; Windows-1252 goes through Unicode and back unchanged.
+void CheckConversions(std::string_view bytes)
+{
+    const std::string message = TextForMessage(bytes);
+    Check(IsUtf8(message), "a message text is no UTF-8");
+    Check(TextForMessage(message) == message, "UTF-8 changed on its way into a message");
+    if (IsUtf8(bytes))
+        Check(message == bytes, "valid UTF-8 changed on its way into a message");
+    const std::string unicode = Cp1252ToUtf8(bytes);
+    Check(IsUtf8(unicode), "Windows-1252 did not become UTF-8");
+    Check(Utf8ToCp1252(unicode) == bytes, "Windows-1252 did not come back from Unicode");
+}
+
+std::string ReadRaw(const std::filesystem::path& path)
+{
+    std::FILE* file = std::fopen(path.string().c_str(), "rb");
+    Check(file != nullptr, "cannot open a scratch file");
+    std::string bytes;
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, got);
+    std::fclose(file);
+    return bytes;
 }
 
 // A field text as a user could type it: no CR, LF or NUL. Tabs stay, so
@@ -257,24 +326,54 @@ void CheckRowEdit(const TEntryEditor& editor, const TLineList& lines, std::vecto
     }
 }
 
+// A writer that fails once the save has passed on `budget` bytes: it takes
+// part of a chunk, as a full disk would, or runs out of memory.
+TChunkWriter FailingWriter(std::size_t budget, bool outOfMemory)
+{
+    return [budget, outOfMemory, passed = std::size_t{0}](std::FILE* file, const char* data,
+                                                          std::size_t size) mutable -> std::size_t {
+        if (passed + size <= budget) {
+            passed += size;
+            return WriteChunkToFile(file, data, size);
+        }
+        if (outOfMemory)
+            throw std::bad_alloc();
+        return WriteChunkToFile(file, data, budget - passed);
+    };
+}
+
+// The file of the refused load, under a Windows-1252 name where the file
+// system takes bytes as they are: its message must come out as UTF-8.
+std::filesystem::path RefusedFile()
+{
+#ifdef _WIN32
+    return ScratchFile("refused.hof");
+#else
+    return ScratchFile("refused-\xFC\xDF.hof");
+#endif
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::size_t nul = bytes.find('\0');
+    const std::string_view fileBytes = bytes.substr(0, nul);
     FuzzedDataProvider script(data + (nul == std::string_view::npos ? size : nul + 1),
                               nul == std::string_view::npos ? 0 : size - nul - 1);
     // The disk route syncs every file it saves, which is slow: take it for
     // one input in sixteen.
     const bool throughDisk = script.ConsumeIntegral<std::uint8_t>() % 16 == 1;
+    CheckConversions(bytes);
 
     THofWorkspace workspace;
     TLineList& lines = workspace.Document.Lines;
     if (throughDisk) {
         const std::filesystem::path source = ScratchFile("in.hof");
-        WriteRaw(source, data, size);
+        WriteRaw(source, data, fileBytes.size());
         workspace.Load(source);
+        Check(workspace.LoadedFile == source, "a file without NUL was not loaded");
     } else {
         workspace.Editor.Disarm();
         lines.SetText(std::string(bytes));
@@ -282,6 +381,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::vector<std::string> before = Snapshot(lines);
     Check(before == ReferenceLines(bytes), "lines as read differ from the line rules");
+
+    if (throughDisk && nul != std::string_view::npos) {
+        // The whole input holds a NUL: loading it is refused and changes
+        // nothing, and its message is UTF-8.
+        const std::filesystem::path refused = RefusedFile();
+        WriteRaw(refused, data, size);
+        const std::filesystem::path loadedBefore = workspace.LoadedFile;
+        try {
+            workspace.Load(refused);
+            Fail("a file with a NUL inside was loaded");
+        } catch (const EFileRefused& failure) {
+            Check(IsUtf8(failure.what()), "the message of a refused load is no UTF-8");
+        }
+        std::error_code ignored;
+        std::filesystem::remove(refused, ignored);
+        Check(workspace.LoadedFile == loadedBefore, "a refused load changed the loaded file");
+        CheckSameLines(lines, before, "a refused load changed the document");
+    }
 
     std::int32_t previous = -1;
     for (std::int32_t k = 0; k < workspace.Index.Count(); ++k) {
@@ -340,6 +457,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::error_code ignored;
         std::filesystem::remove(workspace.SavedFile, ignored);
         std::filesystem::remove(ScratchFile("in.hof"), ignored);
+
+        // Now and then a save over a file meets a failing writer: it is
+        // reported as failed, and the file stays as it was.
+        if (!text.empty() && script.ConsumeIntegralInRange(0, 3) == 0) {
+            const auto budget = script.ConsumeIntegralInRange<std::size_t>(0, text.size() - 1);
+            const std::filesystem::path kept = ScratchFile("kept.hof");
+            const std::uint8_t former[] = {'f', 'o', 'r', 'm', 'e', 'r'};
+            WriteRaw(kept, former, sizeof former);
+            Check(!workspace.Save(ScratchFile("kept"), FailingWriter(budget, script.ConsumeBool())),
+                  "a failed save was reported as a success");
+            Check(ReadRaw(kept) == "former", "a failed save changed the former file");
+            std::filesystem::remove(kept, ignored);
+        }
     } else {
         again.SetText(text);
     }

@@ -40,6 +40,39 @@ void AppendUtf8(std::string& out, char32_t c)
     }
 }
 
+// The length of the well-formed UTF-8 sequence that starts at i, with its
+// character in c; 0 when none starts there.
+std::size_t Utf8SequenceAt(std::string_view text, std::size_t i, char32_t& c)
+{
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    std::size_t extra = 0;
+    if (lead < 0x80) {
+        c = lead;
+    } else if ((lead & 0xE0) == 0xC0 && lead >= 0xC2) {
+        c = lead & 0x1F;
+        extra = 1;
+    } else if ((lead & 0xF0) == 0xE0) {
+        c = lead & 0x0F;
+        extra = 2;
+    } else if ((lead & 0xF8) == 0xF0 && lead <= 0xF4) {
+        c = lead & 0x07;
+        extra = 3;
+    } else {
+        return 0;
+    }
+    for (std::size_t k = 1; k <= extra; ++k) {
+        if (i + k >= text.size())
+            return 0;
+        const unsigned char next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        c = (c << 6) | (next & 0x3F);
+    }
+    if ((extra == 2 && c < 0x800) || (extra == 3 && (c < 0x10000 || c > 0x10FFFF)) || (c >= 0xD800 && c <= 0xDFFF))
+        return 0;
+    return extra + 1;
+}
+
 } // namespace
 
 char32_t Cp1252ToUnicode(unsigned char byte)
@@ -75,38 +108,34 @@ std::string Utf8ToCp1252(std::string_view utf8)
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
         char32_t c = 0;
-        std::size_t extra = 0;
-        if (lead < 0x80) {
-            c = lead;
-        } else if ((lead & 0xE0) == 0xC0 && lead >= 0xC2) {
-            c = lead & 0x1F;
-            extra = 1;
-        } else if ((lead & 0xF0) == 0xE0) {
-            c = lead & 0x0F;
-            extra = 2;
-        } else if ((lead & 0xF8) == 0xF0 && lead <= 0xF4) {
-            c = lead & 0x07;
-            extra = 3;
-        } else {
-            throw EEncodingError("The text is not valid UTF-8.");
-        }
-        for (std::size_t k = 1; k <= extra; ++k) {
-            if (i + k >= utf8.size())
-                throw EEncodingError("The text is not valid UTF-8.");
-            const unsigned char next = static_cast<unsigned char>(utf8[i + k]);
-            if ((next & 0xC0) != 0x80)
-                throw EEncodingError("The text is not valid UTF-8.");
-            c = (c << 6) | (next & 0x3F);
-        }
-        if ((extra == 2 && c < 0x800) || (extra == 3 && (c < 0x10000 || c > 0x10FFFF)) || (c >= 0xD800 && c <= 0xDFFF))
+        const std::size_t length = Utf8SequenceAt(utf8, i, c);
+        if (length == 0)
             throw EEncodingError("The text is not valid UTF-8.");
         const auto byte = UnicodeToCp1252(c);
         if (!byte)
             throw EEncodingError("The character " + HexOf(c) + " has no Windows-1252 form.");
         out += static_cast<char>(*byte);
-        i += extra + 1;
+        i += length;
+    }
+    return out;
+}
+
+std::string TextForMessage(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        char32_t c = 0;
+        const std::size_t length = Utf8SequenceAt(bytes, i, c);
+        if (length > 0) {
+            out.append(bytes.substr(i, length));
+            i += length;
+        } else {
+            AppendUtf8(out, Cp1252ToUnicode(static_cast<unsigned char>(bytes[i])));
+            ++i;
+        }
     }
     return out;
 }

@@ -19,4 +19,9 @@ std::optional<unsigned char> UnicodeToCp1252(char32_t character);
 std::string Cp1252ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1252(std::string_view utf8);
 
+// A text for a message, as UTF-8: well-formed UTF-8 stays as it is, and
+// every other byte is read as Windows-1252. File names on Linux and texts
+// of the system may come in either form.
+std::string TextForMessage(std::string_view bytes);
+
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include "Errors.h"
 
+#include "Cp1252.h"
+
 namespace velmora {
 
 EStringListError::EStringListError(int position)
@@ -7,6 +9,20 @@ EStringListError::EStringListError(int position)
 {
 }
 
-EConvertError::EConvertError(const std::string& text) : EVelmoraError("'" + text + "' is not a valid integer value") {}
+namespace {
+
+// Built by appending: "'" + a temporary string trips a false -Wrestrict
+// warning of GCC 12 at -O3.
+std::string ConvertMessage(const std::string& text)
+{
+    std::string message = "'";
+    message += Cp1252ToUtf8(text);
+    message += "' is not a valid integer value";
+    return message;
+}
+
+} // namespace
+
+EConvertError::EConvertError(const std::string& text) : EVelmoraError(ConvertMessage(text)) {}
 
 } // namespace velmora

@@ -1,8 +1,8 @@
 #pragma once
 // Failure kinds of the model. Every failure carries its message text and
 // derives from one base, so a caller can catch any of them in one place.
-// Messages are UTF-8 (paths and system texts); texts taken from a file are
-// quoted as their bytes.
+// Messages are UTF-8: paths and system texts that come in Windows-1252 and
+// texts taken from a file are converted.
 
 #include <stdexcept>
 #include <string>
@@ -18,6 +18,15 @@ public:
 class EFOpenError : public EVelmoraError {
 public:
     using EVelmoraError::EVelmoraError;
+};
+
+// A file that is not loaded as it stands, although it could be opened: it
+// is no regular file, it is too large, or its text ends before its last
+// byte. Its message is German and meant for the user; whoever treats every
+// open failure alike may catch it as an EFOpenError.
+class EFileRefused : public EFOpenError {
+public:
+    using EFOpenError::EFOpenError;
 };
 
 // A file cannot be created or replaced.

@@ -17,14 +17,17 @@ public:
     THofWorkspace(const THofWorkspace&) = delete;
     THofWorkspace& operator=(const THofWorkspace&) = delete;
 
-    // Step 1: reads the file and lists its destinations. Reports nothing: a
-    // file that cannot be read leaves an empty document and list. The editor
-    // is disarmed, so no edit reaches the new document before a selection.
+    // Step 1: reads the file and lists its destinations. A file that cannot
+    // be opened leaves an empty document and list, without a message. The
+    // editor is disarmed, so no edit reaches the new document before a
+    // selection. A file that cannot be loaded whole (no regular file, too
+    // large, a NUL inside, UTF-16) fails with EFileRefused, whose German
+    // message is for the user; then nothing has changed.
     void Load(const std::filesystem::path& file);
 
     // Step 3: applies the name rule to the chosen path and writes the whole
     // document there. True when the file was written; false when it could
-    // not be (the former file, if any, is then unchanged).
+    // not be (the former file, if any, is then unchanged). Throws nothing.
     bool Save(const std::filesystem::path& chosen);
     bool Save(const std::filesystem::path& chosen, const TChunkWriter& writer);
 

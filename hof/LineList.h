@@ -33,7 +33,8 @@ public:
     std::int32_t Append(std::string text);
 
     // Replaces all lines by those of the file; on EFOpenError the list keeps
-    // its lines.
+    // its lines. A special file or one above kLargestReadableFile is never
+    // read (EFileRefused, an EFOpenError).
     void ReadFromFile(const std::filesystem::path& path);
     // Writes every line followed by CR LF. The file is replaced only once
     // every byte has reached the disk: on any failure the former file stays.

@@ -4,6 +4,8 @@
 #include "hof/Errors.h"
 #include "hof/LineList.h"
 
+#include <new>
+
 #ifdef _WIN32
 #include <windows.h>
 #endif
@@ -77,7 +79,10 @@ void TSettings::ReadFile()
         lines.ReadFromFile(FilePath());
         ReadFrom(lines);
     } catch (const EVelmoraError&) {
-        // A missing file or a marker on the last line ends the load quietly.
+        // A missing file or a marker on the last line ends the load quietly;
+        // so does a special file or an oversized one, which is never read.
+    } catch (const std::bad_alloc&) {
+        // Nor does a lack of memory stop the start-up.
     }
 }
 

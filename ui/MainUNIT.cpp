@@ -15,6 +15,7 @@
 #include "ui/Style.h"
 #include "ui/WebLinks.h"
 
+#include "hof/Errors.h"
 #include "matrix/MatrixLayout.h"
 #include "settings/Settings.h"
 
@@ -630,8 +631,16 @@ void TFrmMain::LoadChosenFile(const QString& chosen)
 {
     // The next open dialog starts with this name, as after a confirmed use.
     openFileName_ = QDir::toNativeSeparators(chosen);
+    try {
+        Workspace.Load(PathFromQString(openFileName_));
+    } catch (const EFileRefused& refused) {
+        // A file that cannot be loaded whole changes nothing; the user
+        // learns why.
+        Desktop().MessageBox(QString::fromUtf8(refused.what()), QStringLiteral("Datei nicht geladen"),
+                             TMessageIcon::Warning);
+        return;
+    }
     fileLoaded_ = true;
-    Workspace.Load(PathFromQString(openFileName_));
     ShowLoadedFile();
 }
 

@@ -33,5 +33,25 @@ TEST(CodePage, CharactersWithoutAByteAreRefused)
               "e \x80");
 }
 
+TEST(CodePage, MessagesKeepUtf8AndConvertWindows1252Bytes)
+{
+    struct Case {
+        const char* bytes;
+        const char* utf8;
+    };
+    const Case cases[] = {
+        {"C:\\Bus\\ziele.hof", "C:\\Bus\\ziele.hof"},
+        {"/bus/gr\xC3\xBC\xC3\x9F.hof", "/bus/gr\xC3\xBC\xC3\x9F.hof"},     // UTF-8 stays
+        {"/bus/gr\xFC\xDF.hof", "/bus/gr\xC3\xBC\xC3\x9F.hof"},             // Windows-1252 "grüß"
+        {"/bus/\xC3\xBC-\xFC/\x80", "/bus/\xC3\xBC-\xC3\xBC/\xE2\x82\xAC"}, // mixed, and the euro sign
+        {"\xC3", "\xC3\x83"},                                               // a cut-off sequence is Windows-1252
+        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},                   // a UTF-16 surrogate is no UTF-8
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextForMessage(c.bytes), c.utf8) << c.bytes;
+    // The number of a failure message shows its text as UTF-8 too.
+    EXPECT_STREQ(EConvertError("\xB5").what(), "'\xC2\xB5' is not a valid integer value");
+}
+
 } // namespace
 } // namespace velmora

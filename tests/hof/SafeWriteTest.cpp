@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <set>
 
 #ifndef _WIN32
@@ -101,7 +102,35 @@ TEST(SafeWrite, ShortWriteOfTheWorkspaceSaveKeepsTheFormerFile)
     EXPECT_EQ(ReadBytes(folder / "out.hof"), "[addterminus]\r\n1\r\nZoo\r\n");
 }
 
+TEST(SafeWrite, NoFailureEscapesTheWorkspaceSave)
+{
+    // Not even a lack of memory: the save reports failure and keeps the file.
+    TempFolder folder;
+    WriteBytes(folder / "out.hof", "former");
+    THofWorkspace workspace;
+    workspace.Document.Lines.Append("new");
+    const TChunkWriter outOfMemory = [](std::FILE*, const char*, std::size_t) -> std::size_t {
+        throw std::bad_alloc();
+    };
+    EXPECT_FALSE(workspace.Save(folder / "out.hof", outOfMemory));
+    EXPECT_EQ(ReadBytes(folder / "out.hof"), "former");
+    EXPECT_EQ(folder.Entries(), std::set<std::string>{"out.hof"});
+}
+
 #ifndef _WIN32
+TEST(SafeWrite, AWindows1252FolderNameIsUtf8InTheMessage)
+{
+    TempFolder folder;
+    const auto target = folder.Path() / std::string("fehlt-\xFC") / "out.hof";
+    try {
+        ListOf({"a"}).WriteToFile(target);
+        FAIL() << "no failure";
+    } catch (const EFCreateError& error) {
+        const std::string expected = folder.Path().string() + "/fehlt-\xC3\xBC/out.hof";
+        EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
+    }
+}
+
 fs::perms ModeOf(const fs::path& path)
 {
     return fs::status(path).permissions() & fs::perms::mask;

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace velmora {
 namespace {
 
@@ -104,6 +108,24 @@ TEST(SettingsFile, ReadingEndsQuietly)
     settings.ReadFile(); // marker on the last line
     EXPECT_EQ(settings.OpenFolder, "C:\\Bus");
     EXPECT_EQ(settings.SaveFolder, "");
+}
+
+TEST(SettingsFile, ASpecialFileInPlaceOfTheSettingsNeitherBlocksNorLoads)
+{
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "ns" / "settings.cfg");
+    TSettings settings;
+    settings.ProgramFolder = folder.Path();
+    settings.ReadFile(); // a folder
+    EXPECT_EQ(settings.OpenFolder, "");
+#ifndef _WIN32
+    // A FIFO without a writer: opening it for reading would wait for one.
+    std::filesystem::remove(folder / "ns" / "settings.cfg");
+    ASSERT_EQ(::mkfifo((folder / "ns" / "settings.cfg").c_str(), 0600), 0);
+    settings.ReadFile();
+    EXPECT_EQ(settings.OpenFolder, "");
+    EXPECT_EQ(settings.SaveFolder, "");
+#endif
 }
 
 TEST(SettingsFile, SaveWithoutFolderNsFailsAndCreatesNothing)

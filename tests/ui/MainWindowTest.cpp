@@ -96,6 +96,7 @@ private slots:
     void SymbolButtonsAppend();
     void CancelledOpenKeepsTheLoadedDocument();
     void CancelledFirstOpenLoadsNothingButOpensStepThree();
+    void RefusedLoadSaysWhyAndKeepsTheDocument();
     void SaveDialogAndMessages();
     void CancelledSaveWritesNothing();
     void PastedLinesAndCharactersWithoutByte();
@@ -270,6 +271,31 @@ void MainWindowTest::CancelledFirstOpenLoadsNothingButOpensStepThree()
     QVERIFY(Control(FrmMain, "Button5")->isEnabled());
     QCOMPARE(FrmMain->Workspace.Document.Lines.LineCount(), 0);
     QVERIFY(fixture.windows.desktop.messages.empty());
+}
+
+void MainWindowTest::RefusedLoadSaysWhyAndKeepsTheDocument()
+{
+    MainWindowFixture fixture;
+    TFakeDesktop& desktop = fixture.windows.desktop;
+    fixture.LoadSample();
+    SelectRowWithMouse(1);
+    const QString cut = fixture.folder.filePath(QStringLiteral("cut.hof"));
+    WriteFileBytes(cut, QByteArray("[addterminus]\r\n1\r\nZoo\0rest", 26));
+
+    desktop.Answer(cut);
+    Click(FrmMain, "Button4");
+    QCOMPARE(desktop.messages.size(), std::size_t(1));
+    QCOMPARE(desktop.messages[0].title, QStringLiteral("Datei nicht geladen"));
+    QVERIFY(desktop.messages[0].icon == TMessageIcon::Warning);
+    QVERIFY(desktop.messages[0].text.contains(QStringLiteral("Zeile 3 ein Nullbyte")));
+    QVERIFY(desktop.messages[0].text.contains(QDir::toNativeSeparators(cut)));
+    // The former file stays loaded, listed and selected.
+    QCOMPARE(FieldText("Edit1"), QDir::toNativeSeparators(fixture.samplePath));
+    QCOMPARE(List()->count(), 2);
+    QCOMPARE(List()->currentRow(), 1);
+    TypeText(Control(FrmMain, "Edit2"), QStringLiteral("!"));
+    QCOMPARE(DocumentLine(12), std::string("S\xFC"
+                                           "dfriedhof!"));
 }
 
 void MainWindowTest::SaveDialogAndMessages()
