@@ -1,6 +1,5 @@
 #include "HofIndex.h"
 
-#include "Errors.h"
 #include "HofFormat.h"
 #include "TextOps.h"
 
@@ -15,20 +14,18 @@ void THofIndex::Clear()
 void THofIndex::Build(const TLineList& lines)
 {
     Clear();
-    try {
-        for (std::int32_t i = 0; i < lines.LineCount(); ++i) {
-            const THeaderKind kind = HeaderKindOf(lines.LineView(i));
-            if (IsDestinationHeader(kind)) {
-                // Name first: if it is missing, neither list gets the entry.
-                std::string name = lines.LineAt(i + 2);
-                Names.Append(std::move(name));
-                HeaderPositions.Append(IntToDecimal(i));
-            } else if (kind == THeaderKind::BusStop) {
-                (void)lines.LineView(i + 6);
-            }
-        }
-    } catch (const EStringListError&) {
+    const std::int32_t count = lines.LineCount();
+    for (std::int32_t i = 0; i < count; ++i) {
+        const THeaderKind kind = HeaderKindOf(lines.LineView(i));
         // A block cut off by the end of the file ends the scan.
+        if (IsDestinationHeader(kind)) {
+            if (i + 2 >= count)
+                return;
+            Names.Append(lines.LineAt(i + 2));
+            HeaderPositions.Append(IntToDecimal(i));
+        } else if (kind == THeaderKind::BusStop && i + 6 >= count) {
+            return;
+        }
     }
 }
 
