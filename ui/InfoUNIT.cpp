@@ -47,7 +47,7 @@ TFrmInfo::TFrmInfo() : TSecondaryWindow(QStringLiteral("FrmInfo"), 571, 696)
          432},
         {"Label12", QStringLiteral("sowie über meine Kontaktseite"), 36, 510, 178},
         {"Label14", QStringLiteral("geleistet."), 348, 510, 53},
-        {"Label16", QStringLiteral("Version: 1.1.1"), 36, 576, 80},
+        {"Label16", QStringLiteral("Version: " VELMORA_VERSION), 36, 576, 80},
     };
     for (const TLine& line : lines)
         MakeLabel(this, QString::fromLatin1(line.name), line.text, textFont, line.x, line.y, line.width, 16);

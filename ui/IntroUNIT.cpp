@@ -35,7 +35,7 @@ TFrmIntro::TFrmIntro(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
     label8->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     SetTextColour(label8, kAccentColour);
     TClickLabel* label9 =
-        MakeRightLabel(this, QStringLiteral("Label9"), QStringLiteral("V. 1.1.1"), ArialFont(21, true), 596, 385);
+        MakeRightLabel(this, QStringLiteral("Label9"), QStringLiteral("V. " VELMORA_VERSION), ArialFont(21, true), 596, 385);
     SetTextColour(label9, kGreyColour);
 
     timer1_ = new QTimer(this);

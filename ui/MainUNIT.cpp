@@ -126,7 +126,7 @@ void TFrmMain::BuildPictures()
     TClickLabel* image13 = icon(QStringLiteral("Image13"), logo, 438);
     TClickLabel* image6 = icon(QStringLiteral("Image6"), QStringLiteral(":/assets/bus_tile.png"), 570);
     TClickLabel* label4 = caption(QStringLiteral("Label4"), QStringLiteral("Zum OMSI-Forum"), 636);
-    MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Version 1.1.1"), ArialFont(16, true), 570, 84);
+    MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Version " VELMORA_VERSION), ArialFont(16, true), 570, 84);
     MakePicture(this, QStringLiteral("Image3"), QStringLiteral(":/assets/bar.png"), 0, 124, 871, 25, true);
 
     Label6 =
