@@ -341,8 +341,9 @@ void LayoutTest::TextStyles()
     QCOMPARE(control->font().pixelSize(), pixels);
     QCOMPARE(control->font().bold(), bold);
     const QPalette::ColorRole role = qobject_cast<QLineEdit*>(control) ? QPalette::Text : QPalette::WindowText;
-    QCOMPARE(control->palette().color(role),
-             colour.isValid() ? colour : QApplication::palette().color(QPalette::WindowText));
+    // The colour while enabled; a disabled control is drawn greyed.
+    QCOMPARE(control->palette().color(QPalette::Active, role),
+             colour.isValid() ? colour : QApplication::palette().color(QPalette::Active, QPalette::WindowText));
 }
 
 void LayoutTest::KeyboardOrder_data()
