@@ -53,6 +53,9 @@ void TFrmIntro::Timer1Timer()
 {
     opacity_ = static_cast<std::uint8_t>(opacity_ + 5);
     setWindowOpacity(opacity_ / 255.0);
+    // On X11 the new opacity reaches the compositor only with the next
+    // request to the display; a repaint is one, also with the mouse still.
+    update();
     if (opacity_ != 255)
         return;
     timer1_->stop();
