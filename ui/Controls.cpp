@@ -111,7 +111,7 @@ void FitTextWidth(QLabel* label, int width)
         return;
     // Spacing is added after every character; a little more than the excess
     // keeps rounding from pushing the last pixel out.
-    const qreal spacing = -(natural - width + 0.5) / text.size();
+    const qreal spacing = -(natural - width + 0.5) / static_cast<qreal>(text.size());
     font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
     label->setFont(font);
 }
