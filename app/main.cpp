@@ -1,6 +1,7 @@
 // Velmora: editor for the destination file of the K318 city bus.
 
 #include "ui/AppWindows.h"
+#include "ui/QtGerman.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -8,12 +9,15 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The application's name only: a display name would be appended to every
+    // window, dialog and message box title.
     QApplication::setApplicationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
     // The intro window is the program's main window: only its closing ends
     // the program, whatever other window is left.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Qt's dialogs and buttons speak German like the windows.
+    velmora::InstallQtGermanTexts();
     velmora::CreateAppWindows();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/app_icon.png")));
     const int exitCode = QApplication::exec();

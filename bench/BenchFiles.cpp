@@ -1,41 +1,16 @@
 #include "BenchFiles.h"
 
-#include <cstdio>
-#include <fstream>
+#include "../tests/support/TempFolder.h"
+
 #include <map>
-#include <random>
-#include <stdexcept>
 #include <string>
 
 namespace velmora::bench {
 namespace {
 
-class TTempFolder {
-public:
-    TTempFolder()
-    {
-        std::random_device seed;
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            path_ = std::filesystem::temp_directory_path() / ("velmora-bench-" + std::to_string(seed()));
-            if (std::filesystem::create_directory(path_))
-                return;
-        }
-        throw std::runtime_error("no temporary folder could be created");
-    }
-    ~TTempFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-TTempFolder& Folder()
+testing::TempFolder& Folder()
 {
-    static TTempFolder folder;
+    static testing::TempFolder folder;
     return folder;
 }
 
@@ -84,10 +59,7 @@ void Generate(const std::filesystem::path& path, std::int64_t lines)
         }
         ++block;
     }
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(out.data(), static_cast<std::streamsize>(out.size()));
-    if (!file)
-        throw std::runtime_error("cannot write " + path.string());
+    testing::WriteBytes(path, out);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ if(UNIX AND NOT APPLE)
   install(FILES ${PROJECT_SOURCE_DIR}/assets/app_icon_256.png DESTINATION . RENAME velmora.png)
   install(FILES ${PROJECT_SOURCE_DIR}/assets/app_icon_48.png DESTINATION . RENAME velmora-48.png)
 endif()
-# On Windows the icon travels inside velmora.exe (assets/velmora.rc). The Qt
+# On Windows the icon travels inside velmora.exe (assets/velmora.rc.in). The Qt
 # DLLs are not yet copied beside it.
 
 # The archive: velmora-<version>-<system>-<processor>, one top folder of the

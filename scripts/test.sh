@@ -26,10 +26,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # The model and its tests cross-compiled for Windows, run under Wine.
 bash tests/windows/test-under-wine.sh build/windows
 
-if [ -f fuzz/run-fuzz.sh ]; then
-  echo "== Fuzzing the model for a minute"
-  bash fuzz/run-fuzz.sh build/fuzz "${VELMORA_FUZZ_SECONDS:-60}"
-fi
+echo "== Fuzzing the model for a minute"
+bash fuzz/run-fuzz.sh build/fuzz "${VELMORA_FUZZ_SECONDS:-60}"
 
 echo "== Build and all tests"
 # The benchmarks are built too, so that they compile and are checked.
@@ -38,10 +36,8 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA
 cmake --build build/release -j "$jobs"
 
 echo "== clang-tidy"
-# It needs the built tree's compile commands; the fuzz build, when there is
-# one, brings the fuzz target's.
-tidy_builds=(build/release)
-[ -f build/fuzz/compile_commands.json ] && tidy_builds+=(build/fuzz)
-bash scripts/check-tidy.sh "${tidy_builds[@]}"
+# It needs the built trees' compile commands; the fuzz build brings the fuzz
+# target's.
+bash scripts/check-tidy.sh build/release build/fuzz
 
 ctest --test-dir build/release --output-on-failure

@@ -56,14 +56,20 @@ std::filesystem::path TSettings::FilePath() const
     return ProgramFolder / "ns" / "settings.cfg";
 }
 
-void TSettings::ReadFrom(const TLineList& lines)
+bool TSettings::ReadFrom(const TLineList& lines)
 {
-    for (std::int32_t i = 0; i < lines.LineCount(); ++i) {
-        if (lines.LineView(i) == kOpenMarker)
-            OpenFolder = lines.LineAt(i + 1);
-        if (lines.LineView(i) == kSaveMarker)
-            SaveFolder = lines.LineAt(i + 1);
+    const std::int32_t count = lines.LineCount();
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::string_view line = lines.LineView(i);
+        std::string* folder = line == kOpenMarker ? &OpenFolder : line == kSaveMarker ? &SaveFolder : nullptr;
+        if (!folder)
+            continue;
+        // A marker on the last line ends the reading; what was read stays.
+        if (i + 1 >= count)
+            return false;
+        *folder = lines.LineAt(i + 1);
     }
+    return true;
 }
 
 void TSettings::Load()
@@ -77,7 +83,7 @@ void TSettings::ReadFile()
     TLineList lines;
     try {
         lines.ReadFromFile(FilePath());
-        ReadFrom(lines);
+        (void)ReadFrom(lines);
     } catch (const EVelmoraError&) {
         // A missing file or a marker on the last line ends the load quietly;
         // so does a special file or an oversized one, which is never read.

@@ -29,8 +29,9 @@ public:
     // caller. The folder ns is never created.
     void Save() const;
 
-    // The reading rule on lines already read, for Load.
-    void ReadFrom(const class TLineList& lines);
+    // The reading rule on lines already read, for Load. False when a marker
+    // on the last line ended the reading early.
+    bool ReadFrom(const class TLineList& lines);
     // The 25 lines the writer produces.
     class TLineList Lines() const;
 };

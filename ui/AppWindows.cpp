@@ -11,9 +11,7 @@
 // by name, outside any namespace.
 static void InitAssets()
 {
-#ifdef VELMORA_HAVE_ASSETS
     Q_INIT_RESOURCE(assets);
-#endif
 }
 
 namespace velmora {

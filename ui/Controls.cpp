@@ -1,8 +1,12 @@
 #include "ui/Controls.h"
 
 #include "ui/ClickLabel.h"
+#include "ui/Style.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -73,17 +77,44 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& name, int x, int y, int widt
     return edit;
 }
 
+std::vector<QPushButton*> MakeButtonPanel(QWidget* window, int top, int width,
+                                          std::initializer_list<TPanelButton> buttons)
+{
+    auto* panel = new QFrame(window);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(-6, top, width, 49);
+    PaintWhite(panel);
+    std::vector<QPushButton*> made;
+    made.reserve(buttons.size());
+    for (const TPanelButton& button : buttons)
+        made.push_back(
+            MakeButton(panel, QString::fromLatin1(button.name), button.caption, button.left, 6, button.width, 31));
+    return made;
+}
+
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& text, int x, int y, int width, int height)
 {
     auto* box = new QCheckBox(text, parent);
     box->setObjectName(name);
+    box->setStyle(BoxStyle());
     box->setGeometry(x, y, width, height);
     return box;
 }
 
-} // namespace velmora
-
-namespace velmora {
+void FitTextWidth(QLabel* label, int width)
+{
+    const QString text = label->text();
+    QFont font = label->font();
+    const qreal natural = QFontMetricsF(font).horizontalAdvance(text);
+    if (natural <= width || text.size() < 2)
+        return;
+    // Spacing is added after every character; a little more than the excess
+    // keeps rounding from pushing the last pixel out.
+    const qreal spacing = -(natural - width + 0.5) / static_cast<qreal>(text.size());
+    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    label->setFont(font);
+}
 
 void ChainTabOrder(std::initializer_list<QWidget*> order)
 {

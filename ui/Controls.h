@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -30,6 +31,22 @@ TClickLabel* MakePicture(QWidget* parent, const QString& name, const QString& re
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, int x, int y, int width, int height);
 QLineEdit* MakeEdit(QWidget* parent, const QString& name, int x, int y, int width, int height, bool readOnly);
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& text, int x, int y, int width, int height);
+
+// One button of a window's button panel: 31 px high at top 6.
+struct TPanelButton {
+    const char* name;
+    QString caption;
+    int left;
+    int width;
+};
+// The white raised panel Panel1 whose left edge lies outside the window,
+// 49 px high, holding the window's top buttons in the order given.
+std::vector<QPushButton*> MakeButtonPanel(QWidget* window, int top, int width,
+                                          std::initializer_list<TPanelButton> buttons);
+
+// Narrows the letter spacing of the label's font just so far that its text
+// takes at most the given width; a text that fits keeps its font.
+void FitTextWidth(QLabel* label, int width);
 
 // Sets the keyboard order of the widgets as listed.
 void ChainTabOrder(std::initializer_list<QWidget*> order);

@@ -31,4 +31,14 @@ TDesktop& Desktop();
 // Installs a desktop (not owned); nullptr goes back to the system's.
 void SetDesktop(TDesktop* desktop);
 
+// Puts a desktop in place for its lifetime, so that no way out of a scope
+// leaves a destroyed one installed.
+class TDesktopReplacement {
+public:
+    explicit TDesktopReplacement(TDesktop& desktop) { SetDesktop(&desktop); }
+    ~TDesktopReplacement() { SetDesktop(nullptr); }
+    TDesktopReplacement(const TDesktopReplacement&) = delete;
+    TDesktopReplacement& operator=(const TDesktopReplacement&) = delete;
+};
+
 } // namespace velmora

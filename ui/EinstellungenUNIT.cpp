@@ -9,6 +9,7 @@
 #include "ui/MainUNIT.h"
 #include "ui/PathText.h"
 #include "ui/Style.h"
+#include "ui/WindowHandOver.h"
 
 #include "hof/Errors.h"
 
@@ -16,9 +17,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 namespace velmora {
 
@@ -75,18 +76,19 @@ TFrmEinstellungen::TFrmEinstellungen() : TSecondaryWindow(QStringLiteral("FrmEin
                                522, 153, 16);
     SetTextColour(label6, Qt::black);
 
-    auto* panel1 = new QFrame(this);
-    panel1->setObjectName(QStringLiteral("Panel1"));
-    panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel1->setGeometry(-6, 126, 222, 49);
-    PaintWhite(panel1);
-    QPushButton* button2 =
-        MakeButton(panel1, QStringLiteral("Button2"), QStringLiteral("Info und Copyright"), 12, 6, 121, 31);
-    QPushButton* button3 = MakeButton(panel1, QStringLiteral("Button3"), QStringLiteral("Hilfe"), 138, 6, 73, 31);
+    const std::vector<QPushButton*> panel = MakeButtonPanel(
+        this, 126, 222,
+        {{"Button2", QStringLiteral("Info und Copyright"), 12, 121}, {"Button3", QStringLiteral("Hilfe"), 138, 73}});
+    QPushButton* button2 = panel[0];
+    QPushButton* button3 = panel[1];
 
     sprache_ = new QComboBox(this);
     sprache_->setObjectName(QStringLiteral("sprache"));
     sprache_->addItems({QStringLiteral("DE (Deutsch)"), QStringLiteral("EN (English) [coming soon]")});
+    // Items 16 px high: a plain item delegate takes the height each item asks for.
+    sprache_->setItemDelegate(new QStyledItemDelegate(sprache_));
+    for (int item = 0; item < sprache_->count(); ++item)
+        sprache_->setItemData(item, QSize(0, 16), Qt::SizeHintRole);
     sprache_->setCurrentIndex(0);
     sprache_->setGeometry(90, 198, 187, 24);
     SetTextColour(sprache_, kAccentColour);
@@ -186,22 +188,17 @@ void TFrmEinstellungen::Button6Click()
 {
     // A failed write stops here: the window stays open over the disabled main window.
     settings_.Save();
-    hide();
-    FrmMain->setEnabled(true);
+    HideAndEnableMain(this);
 }
 
 void TFrmEinstellungen::Button7Click()
 {
-    hide();
-    FrmMain->setEnabled(true);
+    HideAndEnableMain(this);
 }
 
 void TFrmEinstellungen::Button2Click()
 {
-    hide();
-    FrmInfo->show();
-    FrmInfo->raise();
-    FrmInfo->activateWindow();
+    SwitchSecondary(this, FrmInfo);
 }
 
 void TFrmEinstellungen::Button3Click()

@@ -7,8 +7,8 @@
 #include "ui/MainUNIT.h"
 #include "ui/Style.h"
 #include "ui/WebLinks.h"
+#include "ui/WindowHandOver.h"
 
-#include <QFrame>
 #include <QPushButton>
 
 namespace velmora {
@@ -47,7 +47,7 @@ TFrmInfo::TFrmInfo() : TSecondaryWindow(QStringLiteral("FrmInfo"), 571, 696)
          432},
         {"Label12", QStringLiteral("sowie über meine Kontaktseite"), 36, 510, 178},
         {"Label14", QStringLiteral("geleistet."), 348, 510, 53},
-        {"Label16", QStringLiteral("Version: 1.1.1"), 36, 576, 80},
+        {"Label16", QStringLiteral("Version: " VELMORA_VERSION), 36, 576, 80},
     };
     for (const TLine& line : lines)
         MakeLabel(this, QString::fromLatin1(line.name), line.text, textFont, line.x, line.y, line.width, 16);
@@ -56,6 +56,9 @@ TFrmInfo::TFrmInfo() : TSecondaryWindow(QStringLiteral("FrmInfo"), 571, 696)
     linkFont.setUnderline(true);
     TClickLabel* label13 =
         MakeLabel(this, QStringLiteral("Label13"), QStringLiteral("auf meiner Homepage"), linkFont, 218, 510, 126, 16);
+    // Its text stays within its box, a space's width before "geleistet.".
+    FitTextWidth(label13, 126);
+    label13->setGeometry(218, 510, 126, 16);
     SetTextColour(label13, kAccentColour);
     label13->setCursor(Qt::PointingHandCursor);
     connect(label13, &TClickLabel::clicked, this, Guarded([this] { Label13Click(); }));
@@ -64,14 +67,11 @@ TFrmInfo::TFrmInfo() : TSecondaryWindow(QStringLiteral("FrmInfo"), 571, 696)
                             ArialFont(13, true), 24, 546, 137, 16),
                   kGreyColour);
 
-    auto* panel1 = new QFrame(this);
-    panel1->setObjectName(QStringLiteral("Panel1"));
-    panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel1->setGeometry(-6, 126, 222, 49);
-    PaintWhite(panel1);
-    QPushButton* button2 =
-        MakeButton(panel1, QStringLiteral("Button2"), QStringLiteral("Einstellungen"), 12, 6, 121, 31);
-    QPushButton* button3 = MakeButton(panel1, QStringLiteral("Button3"), QStringLiteral("Hilfe"), 138, 6, 73, 31);
+    const std::vector<QPushButton*> panel = MakeButtonPanel(
+        this, 126, 222,
+        {{"Button2", QStringLiteral("Einstellungen"), 12, 121}, {"Button3", QStringLiteral("Hilfe"), 138, 73}});
+    QPushButton* button2 = panel[0];
+    QPushButton* button3 = panel[1];
     // There is no update search yet.
     QPushButton* button5 =
         MakeButton(this, QStringLiteral("Button5"), QStringLiteral("Jetzt nach Updates suchen"), 54, 606, 181, 31);
@@ -87,16 +87,12 @@ TFrmInfo::TFrmInfo() : TSecondaryWindow(QStringLiteral("FrmInfo"), 571, 696)
 
 void TFrmInfo::Button6Click()
 {
-    FrmMain->setEnabled(true);
-    hide();
+    EnableMainAndHide(this);
 }
 
 void TFrmInfo::Button2Click()
 {
-    hide();
-    FrmEinstellungen->show();
-    FrmEinstellungen->raise();
-    FrmEinstellungen->activateWindow();
+    SwitchSecondary(this, FrmEinstellungen);
 }
 
 void TFrmInfo::Button3Click()

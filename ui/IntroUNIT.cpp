@@ -34,8 +34,8 @@ TFrmIntro::TFrmIntro(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
         MakeLabel(this, QStringLiteral("Label8"), QStringLiteral("Velmora"), ArialFont(48, true), 0, 390, 595, 55);
     label8->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     SetTextColour(label8, kAccentColour);
-    TClickLabel* label9 =
-        MakeRightLabel(this, QStringLiteral("Label9"), QStringLiteral("V. 1.1.1"), ArialFont(21, true), 596, 385);
+    TClickLabel* label9 = MakeRightLabel(this, QStringLiteral("Label9"), QStringLiteral("V. " VELMORA_VERSION),
+                                         ArialFont(21, true), 596, 385);
     SetTextColour(label9, kGreyColour);
 
     timer1_ = new QTimer(this);
@@ -53,6 +53,9 @@ void TFrmIntro::Timer1Timer()
 {
     opacity_ = static_cast<std::uint8_t>(opacity_ + 5);
     setWindowOpacity(opacity_ / 255.0);
+    // On X11 the new opacity reaches the compositor only with the next
+    // request to the display; a repaint is one, also with the mouse still.
+    update();
     if (opacity_ != 255)
         return;
     timer1_->stop();

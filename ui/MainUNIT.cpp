@@ -3,35 +3,30 @@
 #include "ui/ClickLabel.h"
 #include "ui/Controls.h"
 #include "ui/Desktop.h"
-#include "ui/DroppedFile.h"
+#include "ui/DropFilter.h"
 #include "ui/EinstellungenUNIT.h"
+#include "ui/EntryPanel.h"
 #include "ui/FieldText.h"
-#include "ui/FieldValidator.h"
+#include "ui/FrozenLook.h"
 #include "ui/HandlerGuard.h"
 #include "ui/InfoUNIT.h"
 #include "ui/IntroUNIT.h"
-#include "ui/MatrixPreview.h"
 #include "ui/PathText.h"
 #include "ui/Style.h"
 #include "ui/WebLinks.h"
+#include "ui/WindowHandOver.h"
 
 #include "hof/Errors.h"
-#include "matrix/MatrixLayout.h"
+#include "hof/HofSave.h"
 #include "settings/Settings.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
-#include <QDropEvent>
-#include <QFrame>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -48,9 +43,20 @@ const QString kHofFilter = QStringLiteral(".hof Dateien für OMSI (*.hof)");
 constexpr TEditField kFields[kEditFieldCount] = {TEditField::Name,  TEditField::Code,    TEditField::Ibis1,
                                                  TEditField::Ibis2, TEditField::Matrix1, TEditField::Matrix2};
 
-template <class E> std::size_t At(E value)
+// A tile caption: 127 px wide at left 942, of which the window shows the
+// first 123; the text is centred in that visible part and kept within it.
+TClickLabel* MakeTileCaption(QWidget* window, const QString& name, const QString& text, int y)
 {
-    return static_cast<std::size_t>(value);
+    constexpr int left = 942;
+    constexpr int width = 127;
+    const int visible = std::min(width, window->width() - left);
+    TClickLabel* label = MakeLabel(window, name, text, ArialFont(13), left, y, width, 16);
+    FitTextWidth(label, visible);
+    label->setGeometry(left, y, width, 16);
+    label->setContentsMargins(0, 0, width - visible, 0);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
 }
 
 QFont StepHintFont()
@@ -70,43 +76,45 @@ TFrmMain::TFrmMain(QWidget* parent)
     // The credit line goes back to its own colour on any movement over the
     // bare window.
     setMouseTracking(true);
-    // A destination file dropped from the file manager loads as step 1.
-    setAcceptDrops(true);
 
     // Pictures and labels first, in their paint order; the controls lie above.
     BuildPictures();
     BuildStepLabels();
     BuildPanel();
     BuildSteps();
-    BuildEntryBox();
-    BuildPictogramBox();
-    BuildPreview();
+    entryPanel_ = new TEntryPanel(this, Workspace.Editor);
     SetTabOrder();
     WireEvents();
+
+    // A destination file dropped from the file manager loads as step 1; one
+    // dragged over a field too, in place of landing in it as text.
+    dropFilter_ = new TDropFilter(this, [this](const QString& file) { FormDropFile(file); });
+    for (QLineEdit* edit : {Edit1, Edit8})
+        dropFilter_->Watch(edit);
+    for (const TEditField field : kFields)
+        dropFilter_->Watch(entryPanel_->FieldEdit(field));
+
+    frozenLook_ = new TFrozenLook(this);
 
     // Movement over any control is that control's own, never the window's.
     for (QWidget* child : findChildren<QWidget*>())
         child->setAttribute(Qt::WA_NoMousePropagation);
 
-    Workspace.Editor.SetView(this);
     RunGuarded([this] { FormCreate(); });
 }
 
+// The entry panel leaves the editor's view before the workspace goes.
 TFrmMain::~TFrmMain()
 {
-    Workspace.Editor.SetView(nullptr);
+    delete entryPanel_;
 }
 
 void TFrmMain::BuildPictures()
 {
     const QString tile = QStringLiteral(":/assets/tile.png");
     const QString logo = QStringLiteral(":/assets/logo.png");
-    const QFont captionFont = ArialFont(13);
-    auto caption = [&](const QString& name, const QString& text, int y) {
-        TClickLabel* label = MakeLabel(this, name, text, captionFont, 942, y, 127, 16);
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->setCursor(Qt::PointingHandCursor);
-        return label;
+    auto caption = [this](const QString& name, const QString& text, int y) {
+        return MakeTileCaption(this, name, text, y);
     };
     auto icon = [&](const QString& name, const QString& resource, int y) {
         TClickLabel* picture = MakePicture(this, name, resource, 978, y, 60, 60, false);
@@ -127,7 +135,7 @@ void TFrmMain::BuildPictures()
     TClickLabel* image13 = icon(QStringLiteral("Image13"), logo, 438);
     TClickLabel* image6 = icon(QStringLiteral("Image6"), QStringLiteral(":/assets/bus_tile.png"), 570);
     TClickLabel* label4 = caption(QStringLiteral("Label4"), QStringLiteral("Zum OMSI-Forum"), 636);
-    MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Version 1.1.1"), ArialFont(16, true), 570, 84);
+    MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Version " VELMORA_VERSION), ArialFont(16, true), 570, 84);
     MakePicture(this, QStringLiteral("Image3"), QStringLiteral(":/assets/bar.png"), 0, 124, 871, 25, true);
 
     Label6 =
@@ -178,23 +186,20 @@ void TFrmMain::BuildStepLabels()
     TClickLabel* image8 =
         MakePicture(this, QStringLiteral("Image8"), QStringLiteral(":/assets/info.png"), 978, 702, 60, 60, false);
     image8->setCursor(Qt::PointingHandCursor);
-    TClickLabel* label26 = MakeLabel(this, QStringLiteral("Label26"), QStringLiteral("Info und Copyright"),
-                                     ArialFont(13), 942, 768, 127, 16);
-    label26->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label26->setCursor(Qt::PointingHandCursor);
+    TClickLabel* label26 = MakeTileCaption(this, QStringLiteral("Label26"), QStringLiteral("Info und Copyright"), 768);
     WireLinkTile(image8, label26, &TFrmMain::Button2Click);
 }
 
 void TFrmMain::BuildPanel()
 {
-    auto* panel1 = new QFrame(this);
-    panel1->setObjectName(QStringLiteral("Panel1"));
-    panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel1->setGeometry(-6, 150, 318, 49);
-    PaintWhite(panel1);
-    Button1 = MakeButton(panel1, QStringLiteral("Button1"), QStringLiteral("Einstellungen"), 12, 6, 91, 31);
-    Button2 = MakeButton(panel1, QStringLiteral("Button2"), QStringLiteral("Info und Copyright"), 108, 6, 121, 31);
-    Button3 = MakeButton(panel1, QStringLiteral("Button3"), QStringLiteral("Hilfe"), 234, 6, 73, 31);
+    const std::vector<QPushButton*> panel =
+        MakeButtonPanel(this, 150, 318,
+                        {{"Button1", QStringLiteral("Einstellungen"), 12, 91},
+                         {"Button2", QStringLiteral("Info und Copyright"), 108, 121},
+                         {"Button3", QStringLiteral("Hilfe"), 234, 73}});
+    Button1 = panel[0];
+    Button2 = panel[1];
+    Button3 = panel[2];
 }
 
 void TFrmMain::BuildSteps()
@@ -221,130 +226,6 @@ void TFrmMain::BuildSteps()
     }
 }
 
-void TFrmMain::BuildEntryBox()
-{
-    GroupBox1 = new QGroupBox(this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(420, 360, 511, 295);
-    GroupBox2 = new QGroupBox(GroupBox1);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    GroupBox2->setGeometry(0, 42, 475, 97);
-    PaintWhite(GroupBox1);
-    PaintWhite(GroupBox2);
-
-    const QFont labelFont = ArialFont(13);
-    const QFont fieldFont = ArialFont(11);
-    auto fieldLabel = [&](QWidget* parent, const QString& name, const QString& text, int top) {
-        SetTextColour(MakeRightLabel(parent, name, text, labelFont, 118, top), kAccentColour);
-    };
-    auto field = [&](QWidget* parent, const QString& name, TEditField which, int top) {
-        QLineEdit* edit = MakeEdit(parent, name, 126, top, 211, 22, false);
-        edit->setFont(fieldFont);
-        SetTextColour(edit, kAccentColour);
-        edit->setValidator(new TFieldValidator(edit));
-        fieldEdits_[At(which)] = edit;
-    };
-    auto option = [&](const QString& name, const QString& text, int x, int y, int width, TFlag which, bool bold,
-                      QWidget* parent) {
-        QCheckBox* box = MakeCheckBox(parent, name, text, x, y, width, 13);
-        box->setFont(ArialFont(13, bold));
-        SetTextColour(box, kGreyColour);
-        flagBoxes_[At(which)] = box;
-    };
-    auto symbolButton = [&](std::size_t index, const QString& name, const QString& text, int x, int y) {
-        symbolButtons_[index] = MakeButton(GroupBox1, name, text, x, y, 31, 19);
-    };
-
-    fieldLabel(GroupBox1, QStringLiteral("Label13"), QStringLiteral("Name des Ziels:"), 18);
-    field(GroupBox1, QStringLiteral("Edit2"), TEditField::Name, 18);
-    flagBoxes_[At(TFlag::NoBoarding)] = MakeCheckBox(GroupBox1, QStringLiteral("nichtEinsteigen"),
-                                                     QStringLiteral("Nicht einsteigen"), 342, 22, 121, 13);
-
-    fieldLabel(GroupBox2, QStringLiteral("Label15"), QStringLiteral("Zielcode (IBIS):"), 12);
-    field(GroupBox2, QStringLiteral("Edit3"), TEditField::Code, 12);
-    fieldLabel(GroupBox2, QStringLiteral("Label21"), QStringLiteral("Zielanzeige (IBIS1):"), 42);
-    field(GroupBox2, QStringLiteral("Edit4"), TEditField::Ibis1, 42);
-    fieldLabel(GroupBox2, QStringLiteral("Label22"), QStringLiteral("Zielanzeige (IBIS2):"), 69);
-    field(GroupBox2, QStringLiteral("Edit5"), TEditField::Ibis2, 69);
-
-    fieldLabel(GroupBox1, QStringLiteral("Label14"), QStringLiteral("Zeile 1 der Matrix:"), 150);
-    field(GroupBox1, QStringLiteral("Edit6"), TEditField::Matrix1, 150);
-    option(QStringLiteral("fett1"), QStringLiteral("Fett"), 342, 154, 55, TFlag::Bold1, true, GroupBox1);
-    symbolButton(0, QStringLiteral("m_1"), QStringLiteral("+ µ"), 396, 150);
-    symbolButton(1, QStringLiteral("u_1"), QStringLiteral("+ ]"), 432, 150);
-    symbolButton(2, QStringLiteral("s_1"), QStringLiteral("+ ["), 468, 150);
-
-    fieldLabel(GroupBox1, QStringLiteral("Label16"), QStringLiteral("Zeile 2 der Matrix:"), 180);
-    field(GroupBox1, QStringLiteral("Edit7"), TEditField::Matrix2, 180);
-    option(QStringLiteral("fett2"), QStringLiteral("Fett"), 342, 184, 55, TFlag::Bold2, true, GroupBox1);
-    symbolButton(3, QStringLiteral("m_2"), QStringLiteral("+ µ"), 396, 180);
-    symbolButton(4, QStringLiteral("u_2"), QStringLiteral("+ ]"), 432, 180);
-    symbolButton(5, QStringLiteral("s_2"), QStringLiteral("+ ["), 468, 180);
-
-    option(QStringLiteral("invertiert"), QStringLiteral("Invertierte Schrift"), 342, 210, 121, TFlag::Inverted, false,
-           GroupBox1);
-
-    const QFont warningFont = ArialFont(13);
-    warningLabels_ = {
-        MakeLabel(GroupBox1, QStringLiteral("Label17"), QStringLiteral("Achtung:"), ArialFont(13, true), 42, 225),
-        MakeLabel(GroupBox1, QStringLiteral("Label18"), QStringLiteral("Der Platz auf der Matrix ist"), warningFont,
-                  102, 225),
-        MakeLabel(GroupBox1, QStringLiteral("Label19"), QStringLiteral("zwar bei jeder Zeichensetzung anders,"),
-                  warningFont, 73, 243),
-        MakeLabel(GroupBox1, QStringLiteral("Label20"), QStringLiteral("jedoch trotzdem begrenzt!"), warningFont, 73,
-                  261),
-    };
-    for (QLabel* label : warningLabels_)
-        SetTextColour(label, kGreyColour);
-
-    // Stands in place of the warning while the selected entry cannot be edited.
-    conflictNote_ =
-        MakeLabel(GroupBox1, QStringLiteral("ConflictNote"), QString(), ArialFont(13, true), 12, 222, 290, 66);
-    conflictNote_->setWordWrap(true);
-    SetTextColour(conflictNote_, QColor(192, 0, 0));
-    conflictNote_->hide();
-}
-
-void TFrmMain::BuildPictogramBox()
-{
-    GroupBox4 = new QGroupBox(this);
-    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
-    GroupBox4->setGeometry(726, 590, 217, 151);
-    PaintWhite(GroupBox4);
-
-    auto option = [&](const QString& name, const QString& text, int y, TFlag which) {
-        QCheckBox* box = MakeCheckBox(GroupBox4, name, text, 6, y, 145, 13);
-        box->setFont(ArialFont(13));
-        SetTextColour(box, kGreyColour);
-        flagBoxes_[At(which)] = box;
-    };
-    option(QStringLiteral("strassenbahn"), QStringLiteral("Straßenbahn Symbol"), 12, TFlag::Tram);
-    option(QStringLiteral("flughafen"), QStringLiteral("Flughafen Symbol"), 30, TFlag::Airport);
-    option(QStringLiteral("kaffee"), QStringLiteral("Kaffeetasse Symbol"), 48, TFlag::Coffee);
-
-    const QFont legendFont = ArialFont(12);
-    for (QLabel* legend : {
-             MakeLabel(GroupBox4, QStringLiteral("Label27"), QStringLiteral("Messe Symbol: \"µ\" an belibiger Stelle"),
-                       legendFont, 7, 70),
-             MakeLabel(GroupBox4, QStringLiteral("Label29"), QStringLiteral("U-Bahn Symbol: \"]\" an belibiger Stelle"),
-                       legendFont, 6, 94),
-             MakeLabel(GroupBox4, QStringLiteral("Label28"), QStringLiteral("S-Bahn Symbol: \"[\" an belibiger Stelle"),
-                       legendFont, 7, 118),
-         })
-        SetTextColour(legend, Qt::black);
-}
-
-void TFrmMain::BuildPreview()
-{
-    // Beside step 1, between its button and the bus picture; it takes no
-    // focus, so the keyboard order stays as it is.
-    TClickLabel* heading = MakeLabel(this, QStringLiteral("LabelPreview"), QStringLiteral("Vorschau der Matrix"),
-                                     ArialFont(16, true), 562, 252);
-    SetTextColour(heading, kAccentColour);
-    MatrixPreview = new TMatrixPreview(this);
-    MatrixPreview->move(562, 276);
-}
-
 void TFrmMain::SetTabOrder()
 {
     ChainTabOrder({
@@ -354,27 +235,27 @@ void TFrmMain::SetTabOrder()
         Edit1,
         Button4,
         ListBox1,
-        FieldEdit(TEditField::Name),
-        FieldEdit(TEditField::Matrix1),
-        FieldEdit(TEditField::Matrix2),
-        FlagBox(TFlag::Bold1),
-        FlagBox(TFlag::Bold2),
-        FlagBox(TFlag::Inverted),
-        FieldEdit(TEditField::Code),
-        FieldEdit(TEditField::Ibis1),
-        FieldEdit(TEditField::Ibis2),
-        FlagBox(TFlag::NoBoarding),
-        symbolButtons_[0],
-        symbolButtons_[1],
-        symbolButtons_[2],
-        symbolButtons_[3],
-        symbolButtons_[4],
-        symbolButtons_[5],
+        entryPanel_->FieldEdit(TEditField::Name),
+        entryPanel_->FieldEdit(TEditField::Matrix1),
+        entryPanel_->FieldEdit(TEditField::Matrix2),
+        entryPanel_->FlagBox(TFlag::Bold1),
+        entryPanel_->FlagBox(TFlag::Bold2),
+        entryPanel_->FlagBox(TFlag::Inverted),
+        entryPanel_->FieldEdit(TEditField::Code),
+        entryPanel_->FieldEdit(TEditField::Ibis1),
+        entryPanel_->FieldEdit(TEditField::Ibis2),
+        entryPanel_->FlagBox(TFlag::NoBoarding),
+        entryPanel_->SymbolButton(0),
+        entryPanel_->SymbolButton(1),
+        entryPanel_->SymbolButton(2),
+        entryPanel_->SymbolButton(3),
+        entryPanel_->SymbolButton(4),
+        entryPanel_->SymbolButton(5),
         Edit8,
         Button5,
-        FlagBox(TFlag::Tram),
-        FlagBox(TFlag::Airport),
-        FlagBox(TFlag::Coffee),
+        entryPanel_->FlagBox(TFlag::Tram),
+        entryPanel_->FlagBox(TFlag::Airport),
+        entryPanel_->FlagBox(TFlag::Coffee),
     });
 }
 
@@ -382,18 +263,6 @@ void TFrmMain::WireLinkTile(TClickLabel* icon, TClickLabel* caption, void (TFrmM
 {
     for (TClickLabel* label : {icon, caption})
         connect(label, &TClickLabel::clicked, this, Guarded([this, handler] { (this->*handler)(); }));
-}
-
-void TFrmMain::WireField(QLineEdit* edit)
-{
-    // Only the user's edits: texts set from the model are already in it.
-    connect(edit, &QLineEdit::textEdited, this, Guarded([this, edit] { Edit2Change(edit); }));
-    edit->installEventFilter(this);
-}
-
-void TFrmMain::WireFlag(QCheckBox* box, void (TFrmMain::*handler)())
-{
-    connect(box, &QCheckBox::toggled, this, Guarded([this, handler] { (this->*handler)(); }));
 }
 
 void TFrmMain::WireEvents()
@@ -410,37 +279,31 @@ void TFrmMain::WireEvents()
                     ListBox1Click(ListBox1->row(selected.constFirst()));
             }));
 
-    for (QLineEdit* edit : fieldEdits_)
-        WireField(edit);
-    // A file dragged over a field loads like one dragged over the window,
-    // in place of landing in the field as text.
-    for (QLineEdit* edit : {Edit1, Edit8})
-        edit->installEventFilter(this);
-    QCheckBox* noBoarding = FlagBox(TFlag::NoBoarding);
-    connect(noBoarding, &QCheckBox::toggled, this, Guarded([this, noBoarding] { Edit2Change(noBoarding); }));
-    WireFlag(FlagBox(TFlag::Bold1), &TFrmMain::fett1Click);
-    WireFlag(FlagBox(TFlag::Bold2), &TFrmMain::fett2Click);
-    WireFlag(FlagBox(TFlag::Inverted), &TFrmMain::invertiertClick);
-    WireFlag(FlagBox(TFlag::Tram), &TFrmMain::strassenbahnClick);
-    WireFlag(FlagBox(TFlag::Airport), &TFrmMain::flughafenClick);
-    WireFlag(FlagBox(TFlag::Coffee), &TFrmMain::kaffeeClick);
+    // Each control with its own field or flag; the model's changes reach the
+    // fields through the entry panel and run nothing here.
+    for (const TEditField field : kFields)
+        connect(entryPanel_->FieldEdit(field), &QLineEdit::textEdited, this,
+                Guarded([this, field] { Edit2Change(field); }));
+    connect(entryPanel_, &TEntryPanel::fieldClicked, this, Guarded([this] { EditClick(); }));
+    const std::pair<TFlag, void (TFrmMain::*)()> flagHandlers[] = {
+        {TFlag::Bold1, &TFrmMain::fett1Click},         {TFlag::Bold2, &TFrmMain::fett2Click},
+        {TFlag::Inverted, &TFrmMain::invertiertClick}, {TFlag::Tram, &TFrmMain::strassenbahnClick},
+        {TFlag::Airport, &TFrmMain::flughafenClick},   {TFlag::Coffee, &TFrmMain::kaffeeClick},
+    };
+    for (const auto& [flag, handler] : flagHandlers)
+        connect(entryPanel_->FlagBox(flag), &QCheckBox::toggled, this,
+                Guarded([this, handler = handler] { (this->*handler)(); }));
+    connect(entryPanel_->FlagBox(TFlag::NoBoarding), &QCheckBox::toggled, this,
+            Guarded([this] { Edit2Change(TFlag::NoBoarding); }));
 
-    void (TFrmMain::*const symbolHandlers[])() = {&TFrmMain::m_1Click, &TFrmMain::u_1Click, &TFrmMain::s_1Click,
-                                                  &TFrmMain::m_2Click, &TFrmMain::u_2Click, &TFrmMain::s_2Click};
-    for (std::size_t i = 0; i < symbolButtons_.size(); ++i) {
+    void (TFrmMain::*const symbolHandlers[kSymbolButtonCount])() = {&TFrmMain::m_1Click, &TFrmMain::u_1Click,
+                                                                    &TFrmMain::s_1Click, &TFrmMain::m_2Click,
+                                                                    &TFrmMain::u_2Click, &TFrmMain::s_2Click};
+    for (std::size_t i = 0; i < kSymbolButtonCount; ++i) {
         const auto handler = symbolHandlers[i];
-        connect(symbolButtons_[i], &QPushButton::clicked, this, Guarded([this, handler] { (this->*handler)(); }));
+        connect(entryPanel_->SymbolButton(i), &QPushButton::clicked, this,
+                Guarded([this, handler] { (this->*handler)(); }));
     }
-}
-
-QLineEdit* TFrmMain::FieldEdit(TEditField field) const
-{
-    return fieldEdits_[At(field)];
-}
-
-QCheckBox* TFrmMain::FlagBox(TFlag flag) const
-{
-    return flagBoxes_[At(flag)];
 }
 
 // --- Window events ---
@@ -471,73 +334,6 @@ void TFrmMain::mouseMoveEvent(QMouseEvent* event)
 {
     QWidget::mouseMoveEvent(event);
     RunGuarded([this] { FormMouseMove(); });
-}
-
-bool TFrmMain::eventFilter(QObject* watched, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (std::find(fieldEdits_.begin(), fieldEdits_.end(), watched) != fieldEdits_.end())
-            RunGuarded([this] { EditClick(); });
-        break;
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-        if (static_cast<QDropEvent*>(event)->mimeData()->hasUrls()) {
-            AnswerDrag(static_cast<QDragMoveEvent*>(event));
-            return true;
-        }
-        break;
-    case QEvent::Drop:
-        if (static_cast<QDropEvent*>(event)->mimeData()->hasUrls()) {
-            dropEvent(static_cast<QDropEvent*>(event));
-            return true;
-        }
-        break;
-    default: break;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-std::optional<QString> TFrmMain::AcceptedDrop(const QDropEvent* event) const
-{
-    // A disabled window takes no input, drops included; nor does one behind
-    // a dialog. The file is only read: a drag that cannot copy could only
-    // move it away.
-    if (!isEnabled() || QApplication::activeModalWidget() || !(event->possibleActions() & Qt::CopyAction))
-        return std::nullopt;
-    return DroppedHofFile(event->mimeData());
-}
-
-void TFrmMain::AnswerDrag(QDragMoveEvent* event)
-{
-    if (AcceptedDrop(event)) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    } else {
-        event->ignore();
-    }
-}
-
-void TFrmMain::dragEnterEvent(QDragEnterEvent* event)
-{
-    AnswerDrag(event);
-}
-
-void TFrmMain::dragMoveEvent(QDragMoveEvent* event)
-{
-    AnswerDrag(event);
-}
-
-void TFrmMain::dropEvent(QDropEvent* event)
-{
-    const std::optional<QString> file = AcceptedDrop(event);
-    if (!file) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    RunGuarded([this, &file] { FormDropFile(*file); });
 }
 
 // --- Handlers ---
@@ -572,20 +368,20 @@ void TFrmMain::Label6Click()
     OpenWebLink(TWebLink::DeveloperMain);
 }
 
+void TFrmMain::DisableForSecondary()
+{
+    frozenLook_->Freeze();
+    setEnabled(false);
+}
+
 void TFrmMain::Button1Click()
 {
-    setEnabled(false);
-    FrmEinstellungen->show();
-    FrmEinstellungen->raise();
-    FrmEinstellungen->activateWindow();
+    OpenFromMain(FrmEinstellungen);
 }
 
 void TFrmMain::Button2Click()
 {
-    setEnabled(false);
-    FrmInfo->show();
-    FrmInfo->raise();
-    FrmInfo->activateWindow();
+    OpenFromMain(FrmInfo);
 }
 
 void TFrmMain::Button3Click()
@@ -665,50 +461,17 @@ void TFrmMain::ShowLoadedFile()
 
 void TFrmMain::ListBox1Click(int row)
 {
-    // The selection sets the fields and flags one by one: the preview shows
-    // the entry once it is complete, and stays dark when it fails halfway.
-    entryShown_ = false;
-    selecting_ = true;
-    try {
-        Workspace.Editor.ListBox1Click(row);
-    } catch (...) {
-        selecting_ = false;
-        ShowPreview();
-        throw;
-    }
-    selecting_ = false;
-    entryShown_ = true;
-    ShowPreview();
+    entryPanel_->Select(row);
 }
 
-void TFrmMain::ShowPreview()
+void TFrmMain::Edit2Change(TEditField field)
 {
-    if (selecting_)
-        return;
-    const TEntryEditor& editor = Workspace.Editor;
-    MatrixPreview->SetDisplay(entryShown_ ? LayoutDisplay(editor.FieldText(TEditField::Matrix1),
-                                                          editor.FieldText(TEditField::Matrix2), editor.MatrixFlags())
-                                          : DarkDisplay());
+    entryPanel_->TakeFieldText(field);
 }
 
-void TFrmMain::Edit2Change(QObject* sender)
+void TFrmMain::Edit2Change(TFlag noBoarding)
 {
-    if (sender == FlagBox(TFlag::NoBoarding)) {
-        FlagClicked(TFlag::NoBoarding);
-        return;
-    }
-    for (const TEditField field : kFields) {
-        QLineEdit* edit = FieldEdit(field);
-        if (edit != sender)
-            continue;
-        if (const std::optional<std::string> bytes = FieldFromQString(edit->text())) {
-            Workspace.Editor.SetFieldText(field, *bytes);
-        } else {
-            // The validator lets no such text through; keep the model's text.
-            const QSignalBlocker blocker(edit);
-            edit->setText(FieldToQString(Workspace.Editor.FieldText(field)));
-        }
-    }
+    entryPanel_->TakeFlag(noBoarding);
 }
 
 void TFrmMain::EditClick()
@@ -716,34 +479,29 @@ void TFrmMain::EditClick()
     Workspace.Editor.FieldClick();
 }
 
-void TFrmMain::FlagClicked(TFlag flag)
-{
-    Workspace.Editor.SetFlag(flag, FlagBox(flag)->isChecked());
-}
-
 void TFrmMain::fett1Click()
 {
-    FlagClicked(TFlag::Bold1);
+    entryPanel_->TakeFlag(TFlag::Bold1);
 }
 void TFrmMain::fett2Click()
 {
-    FlagClicked(TFlag::Bold2);
+    entryPanel_->TakeFlag(TFlag::Bold2);
 }
 void TFrmMain::invertiertClick()
 {
-    FlagClicked(TFlag::Inverted);
+    entryPanel_->TakeFlag(TFlag::Inverted);
 }
 void TFrmMain::strassenbahnClick()
 {
-    FlagClicked(TFlag::Tram);
+    entryPanel_->TakeFlag(TFlag::Tram);
 }
 void TFrmMain::flughafenClick()
 {
-    FlagClicked(TFlag::Airport);
+    entryPanel_->TakeFlag(TFlag::Airport);
 }
 void TFrmMain::kaffeeClick()
 {
-    FlagClicked(TFlag::Coffee);
+    entryPanel_->TakeFlag(TFlag::Coffee);
 }
 
 void TFrmMain::m_1Click()
@@ -784,59 +542,17 @@ void TFrmMain::Button5Click()
     // A cancelled dialog saves nothing.
     if (!chosen)
         return;
-    const bool saved = Workspace.Save(PathFromQString(QDir::toNativeSeparators(*chosen)));
-    Edit8->setText(PathToQString(Workspace.SavedFile));
+    const std::filesystem::path chosenPath = PathFromQString(QDir::toNativeSeparators(*chosen));
+    // The field names the target before the write, so that it shows the
+    // attempted file whatever comes of it.
+    Edit8->setText(PathToQString(SaveTarget(KeptSaveName(chosenPath))));
+    const bool saved = Workspace.Save(chosenPath);
     if (saved)
         Desktop().MessageBox(QStringLiteral("Die Datei wurde erfolgreich abgespeichert."),
                              QStringLiteral("Datei gespeichert"), TMessageIcon::Information);
     else
         Desktop().MessageBox(QStringLiteral("Die Datei konnte nicht gespeichert werden."),
                              QStringLiteral("Konnte nicht speichern"), TMessageIcon::Warning);
-}
-
-// --- What the entry editor tells ---
-
-void TFrmMain::FieldChanged(TEditField field, const std::string& text)
-{
-    // Typed texts are already in their field, but not yet on the display.
-    if (field == TEditField::Matrix1 || field == TEditField::Matrix2)
-        ShowPreview();
-    QLineEdit* edit = FieldEdit(field);
-    const QString shown = FieldToQString(text);
-    if (edit->text() == shown)
-        return;
-    const QSignalBlocker blocker(edit);
-    edit->setText(shown);
-}
-
-void TFrmMain::FlagChanged(TFlag flag, bool value)
-{
-    if (flag != TFlag::NoBoarding)
-        ShowPreview();
-    QCheckBox* box = FlagBox(flag);
-    if (box->isChecked() == value)
-        return;
-    const QSignalBlocker blocker(box);
-    box->setChecked(value);
-}
-
-void TFrmMain::ConflictChanged(std::int32_t conflictLine)
-{
-    const bool locked = conflictLine >= 0;
-    for (QLineEdit* edit : fieldEdits_)
-        edit->setReadOnly(locked);
-    for (QCheckBox* box : flagBoxes_)
-        box->setEnabled(!locked);
-    for (QPushButton* button : symbolButtons_)
-        button->setEnabled(!locked);
-    for (QLabel* label : warningLabels_)
-        label->setVisible(!locked);
-    conflictNote_->setText(
-        locked ? QStringLiteral("Dieser Eintrag überschneidet sich mit dem Eintrag in Zeile %1 und kann nicht "
-                                "geändert werden.")
-                     .arg(conflictLine + 1)
-               : QString());
-    conflictNote_->setVisible(locked);
 }
 
 } // namespace velmora

@@ -1,21 +1,13 @@
 #pragma once
 // The main window: the three steps (load, choose and edit, save), the button
-// panel, the link tiles and the developer credit line. It is the view of the
-// destination-file model: user edits go to the entry editor, and the editor
-// tells the window every change it has to show.
+// panel, the link tiles and the developer credit line. Its handlers pass the
+// user's actions on to the destination-file model; the entry panel shows
+// what the entry editor reports.
 
 #include "hof/HofWorkspace.h"
 
 #include <QWidget>
 
-#include <array>
-#include <optional>
-
-class QCheckBox;
-class QDragMoveEvent;
-class QDropEvent;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -23,9 +15,11 @@ class QPushButton;
 namespace velmora {
 
 class TClickLabel;
-class TMatrixPreview;
+class TDropFilter;
+class TEntryPanel;
+class TFrozenLook;
 
-class TFrmMain : public QWidget, public TEntryEditorView {
+class TFrmMain : public QWidget {
     Q_OBJECT
 public:
     explicit TFrmMain(QWidget* parent = nullptr);
@@ -45,8 +39,10 @@ public:
     void Image6Click();
     void Button4Click();
     void ListBox1Click(int row);
-    // The six entry fields (changed or clicked) and "Nicht einsteigen".
-    void Edit2Change(QObject* sender);
+    // The six entry fields (changed) and "Nicht einsteigen" (clicked).
+    void Edit2Change(TEditField field);
+    void Edit2Change(TFlag noBoarding);
+    // A click into one of the six entry fields.
     void EditClick();
     void fett1Click();
     void fett2Click();
@@ -66,10 +62,8 @@ public:
     // dialog.
     void FormDropFile(const QString& file);
 
-    // --- TEntryEditorView ---
-    void FieldChanged(TEditField field, const std::string& text) override;
-    void FlagChanged(TFlag flag, bool value) override;
-    void ConflictChanged(std::int32_t conflictLine) override;
+    // Disables the window for a secondary window; it keeps its look.
+    void DisableForSecondary();
 
     THofWorkspace Workspace;
 
@@ -77,42 +71,21 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildPictures();
     void BuildPanel();
     void BuildStepLabels();
     void BuildSteps();
-    void BuildEntryBox();
-    void BuildPictogramBox();
-    void BuildPreview();
     void SetTabOrder();
     void WireEvents();
-    void WireField(QLineEdit* edit);
-    void WireFlag(QCheckBox* box, void (TFrmMain::*handler)());
     void WireLinkTile(TClickLabel* icon, TClickLabel* caption, void (TFrmMain::*handler)());
-    void FlagClicked(TFlag flag);
     void LoadChosenFile(const QString& chosen);
     void ShowLoadedFile();
-    // The front display of the entry the fields show; dark while none is.
-    void ShowPreview();
-    // The file a drag would load, or nothing when the window refuses it.
-    std::optional<QString> AcceptedDrop(const QDropEvent* event) const;
-    void AnswerDrag(QDragMoveEvent* event);
-    QLineEdit* FieldEdit(TEditField field) const;
-    QCheckBox* FlagBox(TFlag flag) const;
 
     // The open dialog keeps the name of its last confirmed use.
     QString openFileName_;
     bool fileLoaded_ = false;
-    // The fields show an entry: a selection has been completed.
-    bool entryShown_ = false;
-    // A selection is filling the fields: the preview waits for its end.
-    bool selecting_ = false;
 
     TClickLabel* Label6 = nullptr;
     QPushButton* Button1 = nullptr;
@@ -123,15 +96,9 @@ private:
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit8 = nullptr;
     QListWidget* ListBox1 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QGroupBox* GroupBox4 = nullptr;
-    std::array<QLineEdit*, kEditFieldCount> fieldEdits_{};
-    std::array<QCheckBox*, kFlagCount> flagBoxes_{};
-    std::array<QPushButton*, 6> symbolButtons_{};
-    std::array<QLabel*, 4> warningLabels_{};
-    QLabel* conflictNote_ = nullptr;
-    TMatrixPreview* MatrixPreview = nullptr;
+    TEntryPanel* entryPanel_ = nullptr;
+    TDropFilter* dropFilter_ = nullptr;
+    TFrozenLook* frozenLook_ = nullptr;
 };
 
 extern TFrmMain* FrmMain;

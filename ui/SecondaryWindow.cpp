@@ -1,10 +1,9 @@
 #include "ui/SecondaryWindow.h"
 
-#include "ui/EinstellungenUNIT.h"
 #include "ui/HandlerGuard.h"
-#include "ui/InfoUNIT.h"
-#include "ui/MainUNIT.h"
 #include "ui/Style.h"
+#include "ui/WindowHandOver.h"
+#include "ui/WindowTitle.h"
 
 #include <QCloseEvent>
 
@@ -18,20 +17,16 @@ TSecondaryWindow::TSecondaryWindow(const QString& name, int width, int height)
     SetUpWindow(this, width, height);
 }
 
+void TSecondaryWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    ShowExactTitle(this);
+}
+
 void TSecondaryWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     RunGuarded([this] { EnableMainUnlessSecondaryVisible(this); });
-}
-
-void EnableMainUnlessSecondaryVisible(const QWidget* closing)
-{
-    for (const QWidget* window : {static_cast<QWidget*>(FrmEinstellungen), static_cast<QWidget*>(FrmInfo)}) {
-        if (window && window != closing && window->isVisible())
-            return;
-    }
-    if (FrmMain)
-        FrmMain->setEnabled(true);
 }
 
 } // namespace velmora

@@ -13,14 +13,12 @@ public:
     TSecondaryWindow(const QString& name, int width, int height);
 
 protected:
+    // The empty title stays empty on the title bar.
+    void showEvent(QShowEvent* event) override;
     // A close by the window system (not by the window's own buttons) hides
     // the window like they do; the main window comes back once no secondary
     // window is left on the screen.
     void closeEvent(QCloseEvent* event) override;
 };
-
-// Enables the main window unless a secondary window other than the one
-// closing is visible.
-void EnableMainUnlessSecondaryVisible(const QWidget* closing);
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -42,13 +43,31 @@ std::optional<QString> TSystemDesktop::SaveFile(const QString& title, const QStr
     return RunFileDialog(QFileDialog::AcceptSave, title, filter, initialFolder, initialName);
 }
 
+void SetUpFolderChooser(QFileDialog& dialog, const QString& title, const QString& startFolder)
+{
+    dialog.setWindowTitle(title);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    if (startFolder.isEmpty())
+        return;
+    QDir parent(startFolder);
+    if (!parent.cdUp()) {
+        dialog.setDirectory(startFolder);
+        return;
+    }
+    dialog.setDirectory(parent);
+    dialog.selectFile(QDir(startFolder).dirName());
+}
+
 std::optional<QString> TSystemDesktop::ChooseFolder(const QString& title, const QString& startFolder)
 {
     // No parent: the chooser is modal for the whole program.
-    const QString folder = QFileDialog::getExistingDirectory(nullptr, title, startFolder, QFileDialog::ShowDirsOnly);
-    if (folder.isEmpty())
+    QFileDialog dialog(nullptr);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    SetUpFolderChooser(dialog, title, startFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return folder;
+    return dialog.selectedFiles().constFirst();
 }
 
 void TSystemDesktop::MessageBox(const QString& text, const QString& title, TMessageIcon icon)

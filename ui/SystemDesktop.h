@@ -3,7 +3,14 @@
 
 #include "ui/Desktop.h"
 
+class QFileDialog;
+
 namespace velmora {
+
+// Sets up the folder chooser: folders only, with the start folder selected in
+// its parent folder (a root folder is opened itself); an empty start leaves
+// the dialog at its default place.
+void SetUpFolderChooser(QFileDialog& dialog, const QString& title, const QString& startFolder);
 
 class TSystemDesktop : public TDesktop {
 public:

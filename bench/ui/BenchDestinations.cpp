@@ -1,24 +1,19 @@
 #include "BenchDestinations.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include "ui/PathText.h"
+
+#include "../../tests/support/TempFolder.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <iterator>
 #include <string>
 
 namespace velmora::uibench {
 namespace {
 
-QTemporaryDir& Folder()
+testing::TempFolder& Folder()
 {
-    static QTemporaryDir folder;
-    if (!folder.isValid()) {
-        std::fprintf(stderr, "no temporary folder: %s\n", qPrintable(folder.errorString()));
-        std::exit(1);
-    }
+    static testing::TempFolder folder;
     return folder;
 }
 
@@ -53,14 +48,9 @@ QString Generate()
     out.reserve(static_cast<std::size_t>(kBenchBlocks) * 200);
     for (int n = 0; n < kBenchBlocks; ++n)
         AppendBlock(out, n);
-    QString path = Folder().filePath(QStringLiteral("ziele.hof"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(out.data(), static_cast<qint64>(out.size())) != static_cast<qint64>(out.size())) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        std::exit(1);
-    }
-    return path;
+    const std::filesystem::path path = Folder() / "ziele.hof";
+    testing::WriteBytes(path, out);
+    return PathToQString(path);
 }
 
 } // namespace
@@ -73,7 +63,7 @@ const QString& BenchDestinationFile()
 
 const QString& BenchFolder()
 {
-    static const QString path = Folder().path();
+    static const QString path = PathToQString(Folder().Path());
     return path;
 }
 

@@ -412,7 +412,7 @@ int RunFreshChild(int argc, char** argv)
     QApplication app(argc, argv);
     TBenchDesktop fresh;
     desktop = &fresh;
-    SetDesktop(&fresh);
+    const TDesktopReplacement replacement(fresh);
     const TStartupTimes times = StartUpWindows();
     bool ok = times.shown && SettingsRead();
     if (argc == 3) {
@@ -424,7 +424,6 @@ int RunFreshChild(int argc, char** argv)
                     times.mainPaint.wall, times.Added().cpu);
     }
     DestroyAppWindows();
-    SetDesktop(nullptr);
     desktop = nullptr;
     return ok && fresh.messages == 0 ? 0 : 1;
 }
@@ -446,7 +445,7 @@ int main(int argc, char** argv)
     TBenchSettingsFile settingsFile(BenchFolder());
     TBenchDesktop benchDesktop;
     desktop = &benchDesktop;
-    velmora::SetDesktop(&benchDesktop);
+    const velmora::TDesktopReplacement replacement(benchDesktop);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
@@ -455,7 +454,6 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
 
     CloseWindows();
-    velmora::SetDesktop(nullptr);
     desktop = nullptr;
     return 0;
 }

@@ -7,6 +7,7 @@
 #   e2e.sh sample   VELMORA_EXE SAMPLE.hof EXPECTED.hof
 #   e2e.sh realfile VELMORA_EXE REAL.hof
 #   e2e.sh windows  VELMORA_EXE SAMPLE.hof   (screenshots of the four windows)
+#   e2e.sh fade     VELMORA_EXE SAMPLE.hof   (the intro fades in under a compositor)
 #
 # Screenshots go to $VELMORA_SCREENSHOT_DIR when it is set. Every wait polls
 # for the condition it needs, with a deadline.
@@ -36,10 +37,27 @@ cp "$input" "$work/in/input.hof"
 
 start_xvfb
 
+if [ "$mode" = fade ]; then
+  # A compositing manager, as on a desktop: only it draws the intro's opacity.
+  xcompmgr >"$work/xcompmgr.log" 2>&1 &
+  wait_for 10 "the compositing manager" xdotool search --name '^xcompmgr$'
+  # The intro is centred on the 1280 x 1024 screen, at 341, 291; its point
+  # 20, 425 is plain white, the screen's corner bare background.
+  python3 "$(dirname "$0")/fade-samples.py" 361 716 5 5 60 >"$work/fade.log" 2>&1 &
+  sampler_pid=$!
+  wait_for 10 "the fade sampler" grep -q '^ready' "$work/fade.log"
+fi
+
 QT_QPA_PLATFORM=xcb "$work/prog/velmora" >"$work/app.log" 2>&1 &
 app_pid=$!
 
 visible_window() { xdotool search --onlyvisible --name "$1" | head -n 1; }
+# The window's title exactly as the title bar gets it.
+expect_title() {
+  local title
+  title=$(xdotool getwindowname "$1")
+  [ "$title" = "$2" ] || fail "window title \"$title\", expected \"$2\""
+}
 shot() {
   [ -n "${VELMORA_SCREENSHOT_DIR:-}" ] || return 0
   mkdir -p "$VELMORA_SCREENSHOT_DIR"
@@ -59,7 +77,10 @@ run_dialog() {
   wait_for 10 "the dialog \"$1\"" visible_window "$1"
   local dialog
   dialog=$(visible_window "$1")
+  expect_title "$dialog" "$1"
   focus "$dialog"
+  # Qt's own texts in it are German ("Suchen in:", "Dateiname:", "Abbrechen").
+  [ "$mode" = windows ] && shot "$dialog" open-dialog
   xdotool key --clearmodifiers ctrl+a
   xdotool type --delay 5 "$2"
   xdotool key Return
@@ -70,6 +91,7 @@ confirm_message() {
   wait_for 10 "the message \"$1\"" visible_window "$1"
   local box
   box=$(visible_window "$1")
+  expect_title "$box" "$1"
   focus "$box"
   xdotool key Return
   wait_for 10 "the message \"$1\" to close" bash -c "! xdotool search --onlyvisible --name '$1' | grep -q ."
@@ -81,7 +103,16 @@ if [ "$mode" = windows ]; then
   shot "$(window_of_size 596x441)" intro
 fi
 
+if [ "$mode" = fade ]; then
+  wait "$sampler_pid" || fail "$(cat "$work/fade.log")"
+  cat "$work/fade.log"
+  wait_for_main_window >/dev/null
+  echo "PASS: fade"
+  exit 0
+fi
+
 main=$(wait_for_main_window)
+expect_title "$main" Velmora
 focus "$main"
 
 # Step 1: "Durchsuchen..." (Button4), the open dialog.
@@ -112,12 +143,14 @@ case "$mode" in
     click "$main" 57 171     # "Einstellungen"
     wait_for 10 "the settings window" window_of_size 571x713
     settings=$(window_of_size 571x713)
+    expect_title "$settings" ""
     shot "$settings" settings
     click "$settings" 84 678 # "Abbrechen"
     wait_for 10 "the settings window to close" no_window_of_size 571x713
     click "$main" 162 171    # "Info und Copyright"
     wait_for 10 "the info window" window_of_size 571x696
     info=$(window_of_size 571x696)
+    expect_title "$info" ""
     shot "$info" info
     click "$info" 474 666 # "Schließen"
     wait_for 10 "the info window to close" no_window_of_size 571x696

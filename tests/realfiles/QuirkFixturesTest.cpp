@@ -140,7 +140,7 @@ TEST(QuirkFixtures, RoundTripChangesOnlyWhatTheRulesSay)
 {
     for (const TFixture& fixture : Fixtures()) {
         SCOPED_TRACE(fixture.name);
-        TTempFolder work;
+        TempFolder work;
         const std::filesystem::path source = work.Path() / "quirk.hof";
         WriteBytes(source, fixture.bytes);
 

@@ -1,23 +1,33 @@
 // Round trips over real destination files. The folder is given by the
 // environment variable VELMORA_REAL_DATA (the build sets it when the shared
-// test data lies beside the project); every *.hof below it is checked.
+// test data lies beside the project); every *.hof below it (in any case) is checked.
 
 #include "RoundTripCheck.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
 
 namespace velmora::roundtrip {
 namespace {
 
+// ".hof" in any case, as Windows names them.
+bool IsHofName(const std::filesystem::path& file)
+{
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".hof";
+}
+
 std::vector<std::filesystem::path> HofFilesBelow(const std::filesystem::path& folder)
 {
     std::vector<std::filesystem::path> files;
     for (const auto& item : std::filesystem::recursive_directory_iterator(folder)) {
-        if (item.is_regular_file() && item.path().extension() == ".hof")
+        if (item.is_regular_file() && IsHofName(item.path()))
             files.push_back(item.path());
     }
     std::sort(files.begin(), files.end());
@@ -38,7 +48,7 @@ TEST(RealFiles, EveryEntryWrittenBackUnchangedKeepsEveryOtherByte)
     for (const std::filesystem::path& file : files) {
         const std::string name = std::filesystem::relative(file, folder).generic_string();
         SCOPED_TRACE(name);
-        TTempFolder work;
+        TempFolder work;
         const TRoundTripCounts counts = CheckRoundTrip(file, work.Path());
         std::cout << "[ real file ] " << name << ": " << counts.lines << " lines, " << counts.entries << " entries, "
                   << counts.conflicts << " conflicts, " << counts.cutOff << " cut off, " << counts.writtenLines

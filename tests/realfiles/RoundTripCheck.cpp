@@ -7,9 +7,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <sstream>
 
 namespace velmora::roundtrip {
@@ -494,40 +491,6 @@ TRoundTripCounts CheckRoundTrip(const std::filesystem::path& source, const std::
     EXPECT_TRUE(saved == fromRaw) << "saved bytes differ from the raw bytes beyond the line rules: "
                                   << FirstDifference(saved, fromRaw);
     return counts;
-}
-
-TTempFolder::TTempFolder()
-{
-    std::random_device seed;
-    std::mt19937_64 random(seed());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        path_ = std::filesystem::temp_directory_path() / ("velmora-roundtrip-" + std::to_string(random()));
-        if (std::filesystem::create_directory(path_))
-            return;
-    }
-    throw std::runtime_error("no temporary folder could be created");
-}
-
-TTempFolder::~TTempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::string ReadBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path.string());
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::filesystem::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-        throw std::runtime_error("cannot write " + path.string());
 }
 
 } // namespace velmora::roundtrip

@@ -3,12 +3,18 @@
 // and list rows), write each one back unchanged, save - checked against a small oracle of its own
 // that reads the raw bytes without any model code.
 
+#include "../support/TempFolder.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace velmora::roundtrip {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
 
 // The line rules, written out here once more: CR LF, LF and a lone CR end a
 // line, the first NUL ends the text, a last line without a break counts.
@@ -33,22 +39,5 @@ struct TRoundTripCounts {
 // mismatch is reported as a non-fatal gtest failure; the counts describe
 // what was exercised.
 TRoundTripCounts CheckRoundTrip(const std::filesystem::path& source, const std::filesystem::path& workDir);
-
-// A fresh, empty folder below the system's temporary folder; removed again
-// by the destructor.
-class TTempFolder {
-public:
-    TTempFolder();
-    ~TTempFolder();
-    TTempFolder(const TTempFolder&) = delete;
-    TTempFolder& operator=(const TTempFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-std::string ReadBytes(const std::filesystem::path& path);
-void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
 
 } // namespace velmora::roundtrip

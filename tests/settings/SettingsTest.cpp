@@ -59,15 +59,10 @@ TEST(SettingsRead, OnlyExactMarkersSetTheFolderOnTheNextLine)
         TLineList lines;
         for (const std::string& line : c.file)
             lines.Append(line);
-        bool endedEarly = false;
-        try {
-            settings.ReadFrom(lines);
-        } catch (const EStringListError&) {
-            endedEarly = true;
-        }
+        const bool readToTheEnd = settings.ReadFrom(lines);
         EXPECT_EQ(settings.OpenFolder, c.open);
         EXPECT_EQ(settings.SaveFolder, c.save);
-        EXPECT_EQ(endedEarly, c.endsEarly);
+        EXPECT_EQ(readToTheEnd, !c.endsEarly);
     }
 }
 

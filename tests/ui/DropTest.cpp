@@ -170,8 +170,7 @@ void DropTest::AFileNeverLandsInAFieldAsText()
     windows.FinishIntro();
     windows.desktop.Answer(Path("ziele.hof"));
     Click(FrmMain, "Button4");
-    auto* list = Control<QListWidget>(FrmMain, "ListBox1");
-    list->setCurrentRow(0);
+    SelectRow(0);
     auto* name = Control<QLineEdit>(FrmMain, "Edit2");
     QCOMPARE(name->text(), QStringLiteral("Hauptbahnhof"));
 

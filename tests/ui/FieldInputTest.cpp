@@ -97,11 +97,12 @@ void FieldInputTest::ErrorReportAppendsFullStop()
 void FieldInputTest::GuardTurnsFailuresIntoErrorBox()
 {
     uitest::TFakeDesktop desktop;
-    SetDesktop(&desktop);
     bool after = false;
-    RunGuarded([] { throw std::runtime_error("Zugriff verweigert: Süd"); });
-    RunGuarded([&] { after = true; });
-    SetDesktop(nullptr);
+    {
+        const TDesktopReplacement replacement(desktop);
+        RunGuarded([] { throw std::runtime_error("Zugriff verweigert: Süd"); });
+        RunGuarded([&] { after = true; });
+    }
 
     QVERIFY(after);
     QCOMPARE(desktop.messages.size(), std::size_t(1));

@@ -112,10 +112,10 @@ void LayoutTest::Controls_data()
     Row("intro", "Shape1", "QWidget", 0, 24, 601, 25);
     Row("intro", "Image4", "QLabel", 0, -3, 601, 27);
     Row("intro", "Label8", "QLabel", 0, 390, 595, 55, QStringLiteral("Velmora"));
-    Label("intro", "Label9", 596, 385, QStringLiteral("V. 1.1.1"), RightEdge);
+    Label("intro", "Label9", 596, 385, QStringLiteral("V. " VELMORA_VERSION), RightEdge);
 
     Label("main", "Label1", 24, 36, QStringLiteral("Velmora"));
-    Label("main", "Label2", 570, 84, QStringLiteral("Version 1.1.1"));
+    Label("main", "Label2", 570, 84, QStringLiteral("Version " VELMORA_VERSION));
     Row("main", "Image4", "QLabel", 0, 97, 885, 27);
     Row("main", "Image3", "QLabel", 0, 124, 871, 25);
     Row("main", "Image1", "QLabel", 864, 0, 200, 124);
@@ -238,7 +238,7 @@ void LayoutTest::Controls_data()
     Row("info", "Label13", "QLabel", 218, 510, 126, 16, QStringLiteral("auf meiner Homepage"));
     Row("info", "Label14", "QLabel", 348, 510, 53, 16, QStringLiteral("geleistet."));
     Row("info", "Label15", "QLabel", 24, 546, 137, 16, QStringLiteral("Versionsinfomationen"));
-    Row("info", "Label16", "QLabel", 36, 576, 80, 16, QStringLiteral("Version: 1.1.1"));
+    Row("info", "Label16", "QLabel", 36, 576, 80, 16, QStringLiteral("Version: " VELMORA_VERSION));
     Row("info", "Button5", "QPushButton", 54, 606, 181, 31, QStringLiteral("Jetzt nach Updates suchen"), Disabled);
     Row("info", "Button6", "QPushButton", 390, 648, 169, 37, QStringLiteral("Schließen"));
 }
@@ -341,8 +341,9 @@ void LayoutTest::TextStyles()
     QCOMPARE(control->font().pixelSize(), pixels);
     QCOMPARE(control->font().bold(), bold);
     const QPalette::ColorRole role = qobject_cast<QLineEdit*>(control) ? QPalette::Text : QPalette::WindowText;
-    QCOMPARE(control->palette().color(role),
-             colour.isValid() ? colour : QApplication::palette().color(QPalette::WindowText));
+    // The colour while enabled; a disabled control is drawn greyed.
+    QCOMPARE(control->palette().color(QPalette::Active, role),
+             colour.isValid() ? colour : QApplication::palette().color(QPalette::Active, QPalette::WindowText));
 }
 
 void LayoutTest::KeyboardOrder_data()

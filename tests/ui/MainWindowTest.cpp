@@ -72,12 +72,6 @@ QListWidget* List()
     return Control<QListWidget>(FrmMain, "ListBox1");
 }
 
-void SelectRowWithMouse(int row)
-{
-    QListWidget* list = List();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
-}
-
 class MainWindowFixture : public TSampleFixture {
 public:
     MainWindowFixture() : TSampleFixture(kSample) {}
@@ -165,7 +159,7 @@ void MainWindowTest::SelectionByMouseAndKeyboardFillsFieldsAndFlags()
     MainWindowFixture fixture;
     fixture.LoadSample();
 
-    SelectRowWithMouse(0);
+    SelectRow(0);
     QCOMPARE(FieldText("Edit2"), QStringLiteral("Hauptbahnhof"));
     QCOMPARE(FieldText("Edit3"), QStringLiteral("001"));
     QCOMPARE(FieldText("Edit4"), QStringLiteral("Hbf IBIS1"));
@@ -189,7 +183,7 @@ void MainWindowTest::EditsWriteTheBlockBack()
 {
     MainWindowFixture fixture;
     fixture.LoadSample();
-    SelectRowWithMouse(0);
+    SelectRow(0);
 
     // A click into a field writes the block in its written form.
     QTest::mouseClick(Control(FrmMain, "Edit3"), Qt::LeftButton);
@@ -227,7 +221,7 @@ void MainWindowTest::SymbolButtonsAppend()
     QCOMPARE(FieldText("Edit6"), QStringLiteral("µ"));
 
     fixture.LoadSample();
-    SelectRowWithMouse(0);
+    SelectRow(0);
     Click(FrmMain, "m_1");
     Click(FrmMain, "u_1");
     Click(FrmMain, "s_1");
@@ -244,7 +238,7 @@ void MainWindowTest::CancelledOpenKeepsTheLoadedDocument()
 {
     MainWindowFixture fixture;
     fixture.LoadSample();
-    SelectRowWithMouse(1);
+    SelectRow(1);
     TypeText(Control(FrmMain, "Edit2"), QStringLiteral("!"));
     QCOMPARE(DocumentLine(12), std::string("S\xFC"
                                            "dfriedhof!"));
@@ -354,7 +348,7 @@ void MainWindowTest::PastedLinesAndCharactersWithoutByte()
 {
     MainWindowFixture fixture;
     fixture.LoadSample();
-    SelectRowWithMouse(0);
+    SelectRow(0);
     auto* name = Control<QLineEdit>(FrmMain, "Edit2");
 
     name->selectAll();
@@ -382,7 +376,7 @@ void MainWindowTest::OverlappingEntryIsLocked()
     fixture.LoadSample();
     auto* note = Control<QLabel>(FrmMain, "ConflictNote");
 
-    SelectRowWithMouse(0);
+    SelectRow(0);
     QVERIFY(note->isVisibleTo(FrmMain));
     QCOMPARE(note->text(), QStringLiteral("Dieser Eintrag überschneidet sich mit dem Eintrag in Zeile 5 und kann "
                                           "nicht geändert werden."));
@@ -393,7 +387,7 @@ void MainWindowTest::OverlappingEntryIsLocked()
     QTest::mouseClick(Control(FrmMain, "Edit3"), Qt::LeftButton);
     QCOMPARE(DocumentLine(4), std::string("[addterminus]"));
 
-    SelectRowWithMouse(1);
+    SelectRow(1);
     QVERIFY(!note->isVisibleTo(FrmMain));
     QVERIFY(Control(FrmMain, "Label17")->isVisibleTo(FrmMain));
     QVERIFY(!Control<QLineEdit>(FrmMain, "Edit2")->isReadOnly());
@@ -408,7 +402,7 @@ void MainWindowTest::FailedSelectionEndsInErrorReport()
     // The last block is cut off: its line h+8 does not exist.
     WriteFileBytes(fixture.samplePath, CrLfLines({"[addterminus]", "c1", "Kurz", "i1", "m1"}));
     fixture.LoadSample();
-    SelectRowWithMouse(0);
+    SelectRow(0);
 
     TFakeDesktop& desktop = fixture.windows.desktop;
     QCOMPARE(desktop.messages.size(), std::size_t(1));
@@ -449,7 +443,7 @@ void MainWindowTest::RoundTripThroughTheWindow()
 {
     MainWindowFixture fixture;
     fixture.LoadSample();
-    SelectRowWithMouse(1);
+    SelectRow(1);
     TypeText(Control(FrmMain, "Edit2"), QStringLiteral(" Nord ä"));
     Click(FrmMain, "fett1");
     Click(FrmMain, "m_2");

@@ -65,12 +65,6 @@ TMatrixFlags Flags(bool bold1, bool bold2, bool inverted, TSymbol symbol)
     return flags;
 }
 
-void SelectRow(int row)
-{
-    auto* list = Control<QListWidget>(FrmMain, "ListBox1");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
-}
-
 void ReplaceText(const char* field, const QString& text)
 {
     auto* edit = Control<QLineEdit>(FrmMain, field);

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
 
+#include <memory>
+
 using namespace velmora;
 using namespace velmora::uitest;
 
@@ -57,16 +59,14 @@ private slots:
 void StartupTest::IntroIsOnScreenTransparentBeforeTheMainWindowExists()
 {
     TFakeDesktop desktop;
-    SetDesktop(&desktop);
-    auto* intro = new TFrmIntro;
+    const TDesktopReplacement replacement(desktop);
+    const std::unique_ptr<TFrmIntro> intro = std::make_unique<TFrmIntro>();
     QVERIFY(intro->isVisible());
     QCOMPARE(intro->windowOpacity(), 0.0);
     QCOMPARE(intro->size(), QSize(596, 441));
     QVERIFY(intro->windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(intro->Timer1()->isActive());
     QCOMPARE(intro->Timer1()->interval(), 30);
-    delete intro;
-    SetDesktop(nullptr);
 }
 
 void StartupTest::FadeTakesFiftyOneTicksThenHandsOver()

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -17,14 +18,12 @@ namespace velmora::uitest {
 
 TAppWindows::TAppWindows()
 {
-    SetDesktop(&desktop);
     CreateAppWindows();
 }
 
 TAppWindows::~TAppWindows()
 {
     DestroyAppWindows();
-    SetDesktop(nullptr);
     RemoveSettingsFolder();
 }
 
@@ -32,6 +31,12 @@ void TAppWindows::FinishIntro()
 {
     while (FrmIntro->Timer1()->isActive())
         FrmIntro->Timer1Timer();
+}
+
+void SelectRow(int row)
+{
+    auto* list = Control<QListWidget>(FrmMain, "ListBox1");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
 }
 
 void Click(QWidget* window, const char* name)

@@ -27,6 +27,9 @@ public:
     void FinishIntro();
 
     TFakeDesktop desktop;
+
+private:
+    TDesktopReplacement replacement_{desktop};
 };
 
 // The windows past the intro, with a destination file in a temporary folder
@@ -52,6 +55,10 @@ template <class T = QWidget> T* Control(QWidget* window, const char* name)
         qFatal("no control %s in %s", name, qPrintable(window->objectName()));
     return control;
 }
+
+// Selects a row of the main window's destination list with the mouse, as
+// the user does.
+void SelectRow(int row);
 
 // Clicks a button, or presses and releases the left mouse button on any
 // other control.

@@ -102,7 +102,7 @@ void WindowRuleTest::SaveFailureKeepsSettingsOpen()
     QCOMPARE(windows.desktop.messages.size(), std::size_t(1));
     QCOMPARE(windows.desktop.messages[0].title, QStringLiteral("Velmora"));
     QVERIFY(windows.desktop.messages[0].icon == TMessageIcon::Critical);
-    QVERIFY(!windows.desktop.messages[0].text.isEmpty());
+    QVERIFY(windows.desktop.messages[0].text.contains(QStringLiteral("settings.cfg")));
     QVERIFY(FrmEinstellungen->isVisible());
     QVERIFY(!FrmMain->isEnabled());
 

@@ -1,0 +1,53 @@
+#include "ui/WindowHandOver.h"
+
+#include "ui/EinstellungenUNIT.h"
+#include "ui/InfoUNIT.h"
+#include "ui/MainUNIT.h"
+
+namespace velmora {
+namespace {
+
+void ShowInFront(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+void OpenFromMain(QWidget* secondary)
+{
+    FrmMain->DisableForSecondary();
+    ShowInFront(secondary);
+}
+
+void SwitchSecondary(QWidget* from, QWidget* to)
+{
+    from->hide();
+    ShowInFront(to);
+}
+
+void HideAndEnableMain(QWidget* secondary)
+{
+    secondary->hide();
+    FrmMain->setEnabled(true);
+}
+
+void EnableMainAndHide(QWidget* secondary)
+{
+    FrmMain->setEnabled(true);
+    secondary->hide();
+}
+
+void EnableMainUnlessSecondaryVisible(const QWidget* closing)
+{
+    for (const QWidget* window : {static_cast<QWidget*>(FrmEinstellungen), static_cast<QWidget*>(FrmInfo)}) {
+        if (window && window != closing && window->isVisible())
+            return;
+    }
+    if (FrmMain)
+        FrmMain->setEnabled(true);
+}
+
+} // namespace velmora
