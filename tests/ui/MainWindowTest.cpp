@@ -272,7 +272,7 @@ void MainWindowTest::RefusedLoadSaysWhyAndKeepsTheDocument()
     MainWindowFixture fixture;
     TFakeDesktop& desktop = fixture.windows.desktop;
     fixture.LoadSample();
-    SelectRowWithMouse(1);
+    SelectRow(1);
     const QString cut = fixture.folder.filePath(QStringLiteral("cut.hof"));
     WriteFileBytes(cut, QByteArray("[addterminus]\r\n1\r\nZoo\0rest", 26));
 
