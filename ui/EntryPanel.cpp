@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -65,7 +66,8 @@ void TEntryPanel::BuildEntryBox(QWidget* window)
         QLineEdit* edit = MakeEdit(parent, name, 126, top, 211, 22, false);
         edit->setFont(fieldFont);
         SetTextColour(edit, kAccentColour);
-        edit->setValidator(new TFieldValidator(edit));
+        validators_[At(which)] = new TFieldValidator(edit);
+        edit->setValidator(validators_[At(which)]);
         fieldEdits_[At(which)] = edit;
     };
     auto option = [&](const QString& name, const QString& text, int x, int y, int width, TFlag which, bool bold,
@@ -121,7 +123,8 @@ void TEntryPanel::BuildEntryBox(QWidget* window)
     for (QLabel* label : warningLabels_)
         SetTextColour(label, kGreyColour);
 
-    // Stands in place of the warning while the selected entry cannot be edited.
+    // Stands in place of the warning while the selected entry, or some of
+    // its fields, cannot be edited.
     conflictNote_ =
         MakeLabel(groupBox1, QStringLiteral("ConflictNote"), QString(), ArialFont(13, true), 12, 222, 290, 66);
     conflictNote_->setWordWrap(true);
@@ -258,21 +261,43 @@ void TEntryPanel::FlagChanged(TFlag flag, bool value)
 
 void TEntryPanel::ConflictChanged(std::int32_t conflictLine)
 {
-    const bool locked = conflictLine >= 0;
-    for (QLineEdit* edit : fieldEdits_)
-        edit->setReadOnly(locked);
-    for (QCheckBox* box : flagBoxes_)
-        box->setEnabled(!locked);
-    for (QPushButton* button : symbolButtons_)
-        button->setEnabled(!locked);
-    for (QLabel* label : warningLabels_)
-        label->setVisible(!locked);
-    conflictNote_->setText(
-        locked ? QStringLiteral("Dieser Eintrag überschneidet sich mit dem Eintrag in Zeile %1 und kann nicht "
+    conflictLine_ = conflictLine;
+    ShowLocks();
+}
+
+void TEntryPanel::LocksChanged(const TEntryLocks& locks)
+{
+    locks_ = locks;
+    ShowLocks();
+}
+
+void TEntryPanel::ShowLocks()
+{
+    const bool conflict = conflictLine_ >= 0;
+    for (std::size_t i = 0; i < fieldEdits_.size(); ++i) {
+        fieldEdits_[i]->setReadOnly(conflict || locks_.fields[i]);
+        validators_[i]->SetTabsRefused(locks_.tabsRefused);
+    }
+    for (std::size_t i = 0; i < flagBoxes_.size(); ++i)
+        flagBoxes_[i]->setEnabled(!conflict && !locks_.flags[i]);
+    // The first three buttons append to matrix line 1, the others to line 2.
+    for (std::size_t i = 0; i < symbolButtons_.size(); ++i) {
+        const TEditField line = i < kSymbolButtonCount / 2 ? TEditField::Matrix1 : TEditField::Matrix2;
+        symbolButtons_[i]->setEnabled(!conflict && !locks_.Field(line));
+    }
+
+    QStringList notes;
+    if (conflict)
+        notes << QStringLiteral("Dieser Eintrag überschneidet sich mit dem Eintrag in Zeile %1 und kann nicht "
                                 "geändert werden.")
-                     .arg(conflictLine + 1)
-               : QString());
-    conflictNote_->setVisible(locked);
+                     .arg(conflictLine_ + 1);
+    if (!locks_.note.empty())
+        notes << QString::fromStdString(locks_.note);
+    const QString note = notes.join(u' ');
+    for (QLabel* label : warningLabels_)
+        label->setVisible(note.isEmpty());
+    conflictNote_->setText(note);
+    conflictNote_->setVisible(!note.isEmpty());
 }
 
 } // namespace velmora

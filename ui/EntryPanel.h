@@ -21,6 +21,7 @@ class QWidget;
 
 namespace velmora {
 
+class TFieldValidator;
 class TMatrixPreview;
 
 // The symbol buttons in the order m_1, u_1, s_1, m_2, u_2, s_2.
@@ -52,6 +53,7 @@ public:
     void FieldChanged(TEditField field, const std::string& text) override;
     void FlagChanged(TFlag flag, bool value) override;
     void ConflictChanged(std::int32_t conflictLine) override;
+    void LocksChanged(const TEntryLocks& locks) override;
 
 signals:
     // A mouse click into one of the six fields.
@@ -66,6 +68,10 @@ private:
     void BuildPreview(QWidget* window);
     // The front display of the entry the fields show; dark while none is.
     void ShowPreview();
+    // What the user may change, from an overlapping block and the entry's
+    // locks together: read-only fields, disabled boxes and buttons, the
+    // note in place of the warning, the validators' tab rule.
+    void ShowLocks();
 
     TEntryEditor& editor_;
     // The fields show an entry: a selection has been completed.
@@ -73,7 +79,12 @@ private:
     // A selection is filling the fields: the preview waits for its end.
     bool selecting_ = false;
 
+    // The selected block overlaps the header at this line; -1 when not.
+    std::int32_t conflictLine_ = -1;
+    TEntryLocks locks_;
+
     std::array<QLineEdit*, kEditFieldCount> fieldEdits_{};
+    std::array<TFieldValidator*, kEditFieldCount> validators_{};
     std::array<QCheckBox*, kFlagCount> flagBoxes_{};
     std::array<QPushButton*, kSymbolButtonCount> symbolButtons_{};
     std::array<QLabel*, 4> warningLabels_{};

@@ -21,7 +21,7 @@ QValidator::State TFieldValidator::validate(QString& input, int& position) const
         }
         cleaned += (c == u'\r' || c == u'\n') ? QChar(u' ') : c;
     }
-    if (!FieldFromQString(cleaned))
+    if (!FieldFromQString(cleaned) || (tabsRefused_ && cleaned.contains(u'\t')))
         return Invalid;
     input = cleaned;
     position = newPosition;

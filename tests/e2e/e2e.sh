@@ -6,6 +6,7 @@
 #
 #   e2e.sh sample   VELMORA_EXE SAMPLE.hof EXPECTED.hof
 #   e2e.sh realfile VELMORA_EXE REAL.hof
+#   e2e.sh listfile VELMORA_EXE REAL.hof     (a file whose destinations are a list)
 #   e2e.sh windows  VELMORA_EXE SAMPLE.hof   (screenshots of the four windows)
 #   e2e.sh fade     VELMORA_EXE SAMPLE.hof   (the intro fades in under a compositor)
 #
@@ -137,6 +138,19 @@ case "$mode" in
     click "$main" 200 418
     click "$main" 768 520
     ;;
+  listfile)
+    # The third row of the list, " Nord" typed at the end of its name. The
+    # picture is taken once the name field shows the row.
+    name_field() { import -window "$main" -crop 211x22+546+378 +repage -format '%#' info:; }
+    empty_name=$(name_field)
+    name_shown() { [ "$(name_field)" != "$empty_name" ]; }
+    click "$main" 200 450
+    wait_for 10 "the row's name in its field" name_shown
+    shot "$main" main-list
+    click "$main" 690 389
+    xdotool key End
+    xdotool type --delay 20 " Nord"
+    ;;
   windows)
     click "$main" 200 450
     shot "$main" main
@@ -174,6 +188,19 @@ if [ "$mode" = realfile ]; then
   line=$((header + 4))
   awk -v n="$line" 'BEGIN { RS = "\r\n|\n|\r"; ORS = "\r\n" } NR == n { $0 = $0 "*B" } { print }' \
     "$work/in/input.hof" >"$work/expected.hof"
+  expected="$work/expected.hof"
+fi
+
+if [ "$mode" = listfile ]; then
+  # Expected: the input with CR LF line ends and " Nord" behind the name
+  # (column 2) of the list's third row; every other byte of it as it was.
+  list=$(grep -n -a -m1 -E $'^\\[addterminus_list\\][\t ]*\r?$' "$work/in/input.hof" | cut -d: -f1)
+  [ -n "$list" ] || fail "the real file has no destination list"
+  line=$((list + 3))
+  awk -v n="$line" 'BEGIN { RS = "\r\n|\n|\r"; ORS = "\r\n"; FS = OFS = "\t" }
+    NR == n { if (NF < 3) exit 1; $3 = $3 " Nord" } { print }' \
+    "$work/in/input.hof" >"$work/expected.hof" || fail "the list's third row has no name column"
+  cmp -s "$work/in/input.hof" "$work/out/neu.hof" && fail "the saved file is unchanged"
   expected="$work/expected.hof"
 fi
 

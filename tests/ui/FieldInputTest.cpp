@@ -28,17 +28,23 @@ void FieldInputTest::ValidatorKeepsOneLineOfWindows1252_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("tabsRefused"); // the entry is a list row
 
-    QTest::newRow("plain") << QStringLiteral("Hbf") << true << QStringLiteral("Hbf");
-    QTest::newRow("umlauts, micro, euro") << QStringLiteral("Bf Süd µ €") << true << QStringLiteral("Bf Süd µ €");
-    QTest::newRow("CR LF joins with a blank") << QStringLiteral("a\r\nb") << true << QStringLiteral("a b");
-    QTest::newRow("LF and CR each a blank") << QStringLiteral("a\nb\rc") << true << QStringLiteral("a b c");
-    QTest::newRow("empty line between") << QStringLiteral("a\n\nb") << true << QStringLiteral("a  b");
+    QTest::newRow("plain") << QStringLiteral("Hbf") << true << QStringLiteral("Hbf") << false;
+    QTest::newRow("umlauts, micro, euro")
+        << QStringLiteral("Bf Süd µ €") << true << QStringLiteral("Bf Süd µ €") << false;
+    QTest::newRow("CR LF joins with a blank") << QStringLiteral("a\r\nb") << true << QStringLiteral("a b") << false;
+    QTest::newRow("LF and CR each a blank") << QStringLiteral("a\nb\rc") << true << QStringLiteral("a b c") << false;
+    QTest::newRow("empty line between") << QStringLiteral("a\n\nb") << true << QStringLiteral("a  b") << false;
     QTest::newRow("NUL dropped") << QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b") << true
-                                 << QStringLiteral("ab");
-    QTest::newRow("check mark has no byte") << QStringLiteral("Zoo ✓") << false << QString();
-    QTest::newRow("cyrillic has no byte") << QStringLiteral("Жд") << false << QString();
-    QTest::newRow("emoji (surrogate pair)") << QStringLiteral("Bus 🚌") << false << QString();
+                                 << QStringLiteral("ab") << false;
+    QTest::newRow("check mark has no byte") << QStringLiteral("Zoo ✓") << false << QString() << false;
+    QTest::newRow("cyrillic has no byte") << QStringLiteral("Жд") << false << QString() << false;
+    QTest::newRow("emoji (surrogate pair)") << QStringLiteral("Bus 🚌") << false << QString() << false;
+    QTest::newRow("tab in a block") << QStringLiteral("a\tb") << true << QStringLiteral("a\tb") << false;
+    QTest::newRow("tab in a list row") << QStringLiteral("a\tb") << false << QString() << true;
+    QTest::newRow("tab among pasted lines in a list row") << QStringLiteral("a\r\n\tb") << false << QString() << true;
+    QTest::newRow("lines in a list row") << QStringLiteral("a\r\nb") << true << QStringLiteral("a b") << true;
 }
 
 void FieldInputTest::ValidatorKeepsOneLineOfWindows1252()
@@ -46,8 +52,10 @@ void FieldInputTest::ValidatorKeepsOneLineOfWindows1252()
     QFETCH(QString, input);
     QFETCH(bool, accepted);
     QFETCH(QString, result);
+    QFETCH(bool, tabsRefused);
 
     TFieldValidator validator;
+    validator.SetTabsRefused(tabsRefused);
     int position = static_cast<int>(input.size());
     QString text = input;
     const QValidator::State state = validator.validate(text, position);
