@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +26,22 @@ namespace {
 template <class E> std::size_t At(E value)
 {
     return static_cast<std::size_t>(value);
+}
+
+// The note in the bold font of the window, or smaller where a long note
+// would not fit into its place.
+void ShowNote(QLabel* label, const QString& text)
+{
+    QFont font = ArialFont(13, true);
+    for (int pixels = 13; pixels > 9; --pixels) {
+        font.setPixelSize(pixels);
+        const QRect needed =
+            QFontMetrics(font).boundingRect(QRect(0, 0, label->width(), QWIDGETSIZE_MAX), Qt::TextWordWrap, text);
+        if (needed.height() <= label->height())
+            break;
+    }
+    label->setFont(font);
+    label->setText(text);
 }
 
 } // namespace
@@ -275,7 +292,7 @@ void TEntryPanel::ShowLocks()
 {
     const bool conflict = conflictLine_ >= 0;
     for (std::size_t i = 0; i < fieldEdits_.size(); ++i) {
-        fieldEdits_[i]->setReadOnly(conflict || locks_.fields[i]);
+        SetFieldReadOnly(fieldEdits_[i], conflict || locks_.fields[i]);
         validators_[i]->SetTabsRefused(locks_.tabsRefused);
     }
     for (std::size_t i = 0; i < flagBoxes_.size(); ++i)
@@ -296,7 +313,7 @@ void TEntryPanel::ShowLocks()
     const QString note = notes.join(u' ');
     for (QLabel* label : warningLabels_)
         label->setVisible(note.isEmpty());
-    conflictNote_->setText(note);
+    ShowNote(conflictNote_, note);
     conflictNote_->setVisible(!note.isEmpty());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
@@ -37,6 +38,14 @@ void SetTextColour(QWidget* widget, const QColor& colour)
         palette.setColor(group, QPalette::ButtonText, colour);
     }
     widget->setPalette(palette);
+}
+
+void SetFieldReadOnly(QLineEdit* edit, bool readOnly)
+{
+    edit->setReadOnly(readOnly);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, readOnly ? kReadOnlyGround : QApplication::palette().color(QPalette::Base));
+    edit->setPalette(palette);
 }
 
 QColor WindowTextColour()

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 
+class QLineEdit;
 class QStyle;
 class QWidget;
 
@@ -12,6 +13,8 @@ namespace velmora {
 
 inline const QColor kAccentColour(24, 151, 188); // 1897BC
 inline const QColor kGreyColour(128, 128, 128);
+// The ground of a field that cannot be changed.
+inline const QColor kReadOnlyGround(240, 240, 240);
 
 // Arial at a character height in pixels.
 QFont ArialFont(int pixels, bool bold = false);
@@ -23,6 +26,9 @@ QFont ArialBlackFont(int pixels);
 void SetTextColour(QWidget* widget, const QColor& colour);
 // The system's window-text colour, as a window without own colours has it.
 QColor WindowTextColour();
+// Makes the field read-only or editable again; a read-only field has a
+// grey ground, so that the user sees which fields take no input.
+void SetFieldReadOnly(QLineEdit* edit, bool readOnly);
 // White ground, drawn by the widget itself.
 void PaintWhite(QWidget* widget);
 // The style of the check boxes and group boxes: a check box's square fits

@@ -6,12 +6,14 @@
 
 #include "ui/EntryPanel.h"
 #include "ui/MainUNIT.h"
+#include "ui/Style.h"
 
 #include "UiTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -78,8 +80,10 @@ std::string DocumentLine(int position)
 
 std::vector<std::string> DocumentLines()
 {
+    const std::int32_t count = FrmMain->Workspace.Document.Lines.LineCount();
     std::vector<std::string> lines;
-    for (std::int32_t i = 0; i < FrmMain->Workspace.Document.Lines.LineCount(); ++i)
+    lines.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t i = 0; i < count; ++i)
         lines.push_back(DocumentLine(i));
     return lines;
 }
@@ -87,6 +91,7 @@ std::vector<std::string> DocumentLines()
 std::vector<std::string> ToStrings(const std::vector<QByteArray>& lines)
 {
     std::vector<std::string> result;
+    result.reserve(lines.size());
     for (const QByteArray& line : lines)
         result.push_back(line.toStdString());
     return result;
@@ -103,12 +108,17 @@ QLabel* Note()
 }
 
 // Which of the six fields are read-only, which boxes and symbol buttons
-// are disabled, as a string of 0 and 1 in the order of the tables above.
+// are disabled, as a string of 0 and 1 in the order of the tables above. A
+// read-only field has a grey ground, an editable one none: "?" where the
+// look and the state differ.
 QString ReadOnlyFields()
 {
     QString result;
-    for (const QString& name : kEdits)
-        result += Edit(name)->isReadOnly() ? u'1' : u'0';
+    for (const QString& name : kEdits) {
+        const QLineEdit* edit = Edit(name);
+        const bool grey = edit->palette().color(QPalette::Base) == kReadOnlyGround;
+        result += edit->isReadOnly() != grey ? u'?' : edit->isReadOnly() ? u'1' : u'0';
+    }
     return result;
 }
 
@@ -126,6 +136,15 @@ QString DisabledButtons()
     for (const char* name : kSymbolButtons)
         result += Control(FrmMain, name)->isEnabled() ? u'0' : u'1';
     return result;
+}
+
+// The note's text, wrapped, fits into its place beside the pictogram box.
+bool NoteFits()
+{
+    const QLabel* note = Note();
+    return QFontMetrics(note->font())
+               .boundingRect(QRect(0, 0, note->width(), QWIDGETSIZE_MAX), Qt::TextWordWrap, note->text())
+               .height() <= note->height();
 }
 
 bool WarningShown()
@@ -341,6 +360,12 @@ void ListFormTest::LockedPartsAreShownLocked_data()
         << QStringLiteral("1000000"
                           "000000")
         << QStringLiteral("Die erste Spalte dieser Zeile hält eine andere Markierung als {ALLEX}");
+    QTest::newRow("other mark and matrix line 2 beyond the count (two notes)")
+        << list("2", {"{X}\t010\tRing\tRING\tRing*B\tZwei"}) << 0 << QStringLiteral("000111")
+        << QStringLiteral("1111111"
+                          "111111")
+        << QStringLiteral("Die erste Spalte dieser Zeile hält eine andere Markierung als {ALLEX}: „Nicht "
+                          "einsteigen“ bleibt, wie es ist. Die Datei sieht nur 2 Texte je Ziel vor");
     QTest::newRow("list without [end]") << list("9", {row}, false) << 0 << QStringLiteral("111111")
                                         << QStringLiteral("1111111"
                                                           "111111")
@@ -365,6 +390,7 @@ void ListFormTest::LockedPartsAreShownLocked()
     QCOMPARE(DisabledBoxes() + DisabledButtons(), disabled);
     QVERIFY(Note()->isVisibleTo(FrmMain));
     QVERIFY2(Note()->text().startsWith(note), qPrintable(Note()->text()));
+    QVERIFY(NoteFits());
     QVERIFY(!WarningShown());
     // Locked fields of a row beyond the string count are shown empty.
     if (readOnly == QLatin1String("000111"))
