@@ -6,7 +6,7 @@
 #
 #   e2e.sh sample   VELMORA_EXE SAMPLE.hof EXPECTED.hof
 #   e2e.sh realfile VELMORA_EXE REAL.hof
-#   e2e.sh listfile VELMORA_EXE REAL.hof     (a file whose destinations are a list)
+#   e2e.sh listfile VELMORA_EXE LIST.hof     (destinations in the list form)
 #   e2e.sh windows  VELMORA_EXE SAMPLE.hof   (screenshots of the four windows)
 #   e2e.sh fade     VELMORA_EXE SAMPLE.hof   (the intro fades in under a compositor)
 #
