@@ -15,7 +15,6 @@ public:
     State validate(QString& input, int& position) const override;
 
     void SetTabsRefused(bool refused) { tabsRefused_ = refused; }
-    bool TabsRefused() const { return tabsRefused_; }
 
 private:
     bool tabsRefused_ = false;
