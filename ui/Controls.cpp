@@ -3,6 +3,7 @@
 #include "ui/ClickLabel.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -11,6 +12,25 @@
 #include <limits>
 
 namespace velmora {
+namespace {
+
+QPixmap LoadPicture(const QString& resource)
+{
+    // On a display scaled above 100 % the picture drawn at twice the size
+    // stays sharp where the plain one would be blown up.
+    if (qApp->devicePixelRatio() > 1.0) {
+        QString twice = resource;
+        twice.insert(twice.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+        QPixmap pixmap(twice);
+        if (!pixmap.isNull()) {
+            pixmap.setDevicePixelRatio(2.0);
+            return pixmap;
+        }
+    }
+    return QPixmap(resource);
+}
+
+} // namespace
 
 TClickLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font, int x, int y,
                        int width, int height)
@@ -46,7 +66,7 @@ TClickLabel* MakePicture(QWidget* parent, const QString& name, const QString& re
 {
     auto* picture = new TClickLabel(parent);
     picture->setObjectName(name);
-    picture->setPixmap(QPixmap(resource));
+    picture->setPixmap(LoadPicture(resource));
     picture->setScaledContents(stretched);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setGeometry(x, y, width, height);
