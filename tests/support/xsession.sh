@@ -25,10 +25,17 @@ wait_for() {
   done
 }
 
-# start_xvfb: a display of our own; Xvfb picks a free number and reports it.
+# stop_xvfb: ends the display started above.
+stop_xvfb() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+}
+
+# start_xvfb [WxH]: a display of our own (1280x1024 unless given); Xvfb picks
+# a free number and reports it.
 start_xvfb() {
   exec 3<> <(:)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local display=""
   read -r -t 20 display <&3 || fail "Xvfb did not start"

@@ -69,9 +69,14 @@ bash "$root/tests/windows/windows-behaviour.sh" "$build/app/velmora.exe" "$build
 stage "The portable zip under Wine"
 bash "$root/tests/package/package-test-windows.sh" "$zip_file" "$root"
 
-stage "A display at 150 %"
+stage "A display at 150 % (Wine at 144 dpi)"
 stop_wine
+stop_xvfb
+start_xvfb 2000x1600
 start_wine 144
+export DISPLAY
+WINEQT_FORCE_STDERR_LOGGING=1 run_wine "$build/tests/ui/LayoutTest/LayoutTest.exe" -silent ||
+  fail "window test LayoutTest at 150 %"
 bash "$root/tests/windows/high-dpi.sh" "$build/app/velmora.exe"
 
 stage "done"
