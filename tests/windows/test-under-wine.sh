@@ -24,8 +24,11 @@ stage() {
 
 echo "== Windows build (MinGW-w64, static Qt)"
 zip_file=$(VELMORA_WINDOWS_TESTS=ON bash "$root/scripts/build-windows.sh" "$build" | tail -n 1)
-ui_tests=(FieldInputTest StartupTest WindowRuleTest LayoutTest MainWindowTest SettingsWindowTest LinksTest PreviewTest
-  DropTest)
+# The window tests that hold the Windows-relevant paths: start-up and fade,
+# the window rule, the main window's dialogs, messages and round trip, the
+# settings window (folders with "\" and drive letters) and the layout (also
+# at 150 % below). The others test what does not differ from Linux.
+ui_tests=(StartupTest WindowRuleTest MainWindowTest SettingsWindowTest LayoutTest)
 cmake --build "$build" -j "$(nproc)" --target velmora_model_tests velmora_test_helper "${ui_tests[@]}"
 
 fail() {
