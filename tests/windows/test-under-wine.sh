@@ -48,7 +48,7 @@ start_wine 96
 export DISPLAY WINEPREFIX
 
 stage "Model tests under Wine"
-run_wine "$build/tests/velmora_model_tests.exe" --gtest_brief=1
+run_wine "$build/tests/velmora_model_tests.exe" --gtest_brief=1 || fail "model tests"
 
 stage "Window tests under Wine (Qt Test, Windows platform)"
 for test in "${ui_tests[@]}"; do
