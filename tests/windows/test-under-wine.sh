@@ -44,8 +44,10 @@ trap 'stop_wine; cleanup' EXIT
 stage "Wine session (Xvfb, prefix, fonts)"
 start_xvfb
 start_wine 96
-# The session for the scripts below.
+# The session for the scripts below; Wine starts a program and its dialogs
+# slower than Linux does, so their deadlines are longer.
 export DISPLAY WINEPREFIX
+export VELMORA_WAIT_SCALE=${VELMORA_WAIT_SCALE:-3}
 
 stage "Model tests under Wine"
 run_wine "$build/tests/velmora_model_tests.exe" --gtest_brief=1 || fail "model tests"
