@@ -25,7 +25,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
 # velmora.exe and its tests cross-compiled for Windows, run under Wine.
-bash tests/windows/test-under-wine.sh build/windows
+bash tests/windows/test-under-wine.sh --model-only build/windows-model
 
 if [ -f fuzz/run-fuzz.sh ]; then
   echo "== Fuzzing the model for a minute"

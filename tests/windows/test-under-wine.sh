@@ -7,11 +7,18 @@
 # display at 150 %). One Wine prefix serves them all; `wineserver -k` at the
 # end leaves no Windows process behind. Exits non-zero on the first failure.
 #
-# Usage: tests/windows/test-under-wine.sh [build folder]   (default build/windows)
+# Usage: tests/windows/test-under-wine.sh [--model-only] [build folder]
+#   (default build/windows); --model-only builds no Qt and runs the model
+#   tests alone.
 # Environment: VELMORA_WERROR=ON stops the build on a warning;
 # VELMORA_SCREENSHOT_DIR receives the screenshots of the windows.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
+model_only=""
+if [ "${1:-}" = --model-only ]; then
+  model_only=1
+  shift
+fi
 build="${1:-$root/build/windows}"
 build="$(mkdir -p "$build" && cd "$build" && pwd)"
 
@@ -21,6 +28,25 @@ stage() {
   stage_start=$SECONDS
   echo "== $*"
 }
+
+if [ -n "$model_only" ]; then
+  echo "== Windows build of the model (MinGW-w64)"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_UI=OFF -DVELMORA_GTEST_FROM_SOURCE=ON \
+    -DVELMORA_WERROR="${VELMORA_WERROR:-OFF}" >/dev/null
+  cmake --build "$build" -j "$(nproc)" --target velmora_model_tests
+  echo "== Model tests under Wine"
+  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  export WINEPREFIX
+  WINEPREFIX="$(mktemp -d -t velmora-wine.XXXXXX)"
+  unset DISPLAY WAYLAND_DISPLAY
+  trap 'wineserver -k 2>/dev/null || true; wineserver -w 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+  wineserver -p
+  wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+  "$wine" wineboot --init >/dev/null 2>&1
+  "$wine" "$build/tests/velmora_model_tests.exe" --gtest_brief=1
+  exit 0
+fi
 
 echo "== Windows build (MinGW-w64, static Qt)"
 zip_file=$(VELMORA_WINDOWS_TESTS=ON bash "$root/scripts/build-windows.sh" "$build" | tail -n 1)
