@@ -29,13 +29,13 @@ cmake --build "$build" -j "$(nproc)" --target velmora >&2
 # it is a GUI program, which opens no console window.
 headers=$(x86_64-w64-mingw32-objdump -p "$build/app/velmora.exe")
 imports=$(echo "$headers" | awk '/DLL Name:/ {print $3}')
-if echo "$imports" | grep -qiE '^(qt6|libgcc|libstdc|libwinpthread)'; then
+if grep -qiE '^(qt6|libgcc|libstdc|libwinpthread)' <<<"$imports"; then
   echo "velmora.exe needs DLLs that do not come with Windows:" >&2
   echo "$imports" >&2
   exit 1
 fi
 
-if ! echo "$headers" | grep -q '^Subsystem.*(Windows GUI)'; then
+if ! grep -q '^Subsystem.*(Windows GUI)' <<<"$headers"; then
   echo "velmora.exe is not a Windows GUI program: $(echo "$headers" | grep '^Subsystem')" >&2
   exit 1
 fi
