@@ -78,10 +78,15 @@ export VELMORA_WAIT_SCALE=${VELMORA_WAIT_SCALE:-3}
 stage "Model tests under Wine"
 run_wine "$build/tests/velmora_model_tests.exe" --gtest_brief=1 || fail "model tests"
 
-stage "Window tests under Wine (Qt Test, Windows platform)"
+stage "Window tests under Wine"
+# The start-up and fade on Qt's Windows platform; the rest offscreen: on the
+# Windows platform under Wine they take minutes (every window really shown),
+# and a synthetic mouse move does not reach a label there.
 for test in "${ui_tests[@]}"; do
-  WINEQT_FORCE_STDERR_LOGGING=1 run_wine "$build/tests/ui/$test/$test.exe" -silent ||
-    fail "window test $test"
+  platform=offscreen
+  [ "$test" = StartupTest ] && platform=windows
+  WINEQT_QPA_PLATFORM=$platform WINEQT_FORCE_STDERR_LOGGING=1 run_wine "$build/tests/ui/$test/$test.exe" -silent ||
+    fail "window test $test ($platform)"
 done
 
 stage "End-to-end: velmora.exe under Wine"
