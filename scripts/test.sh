@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, checks the source format, builds and runs every test: the model,
 # real-file round trips, the windows (offscreen and under Xvfb), the model
-# again under AddressSanitizer and UndefinedBehaviorSanitizer, the Windows
-# program (static Qt for MinGW-w64, built once into a cache outside the
-# clone) with its tests under Wine, and a short fuzz run; clang-tidy over the
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, the model
+# built for Windows under Wine, and a short fuzz run; clang-tidy over the
 # sources before the last tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,7 +23,7 @@ cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
-# velmora.exe and its tests cross-compiled for Windows, run under Wine.
+# The model and its tests cross-compiled for Windows, run under Wine.
 bash tests/windows/test-under-wine.sh --model-only build/windows-model
 
 if [ -f fuzz/run-fuzz.sh ]; then
