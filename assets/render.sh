@@ -12,18 +12,27 @@ python3 bus.py
 # render SOURCE OUTPUT rgb|rgba [SIZE]
 #   rgb:  opaque, 24-bit colour;  rgba: 32-bit with alpha.
 #   -strip drops the time stamps, so a re-render of an unchanged source is identical.
+#   Without SIZE it also writes OUTPUT@2x.png at twice the size, which the
+#   windows use on a display scaled above 100 %.
 render() {
     if [ -n "${4:-}" ]; then
         rsvg-convert -w "$4" -h "$4" "$1.svg" > "$2.tmp"
     else
         rsvg-convert "$1.svg" > "$2.tmp"
+        rsvg-convert -z 2 "$1.svg" > "$2.2x.tmp"
+        convert_png "$2.2x.tmp" "${2%.png}@2x.png" "$3"
     fi
+    convert_png "$2.tmp" "$2" "$3"
+}
+
+# convert_png INPUT OUTPUT rgb|rgba: as render describes; removes INPUT.
+convert_png() {
     if [ "$3" = rgb ]; then
-        convert "$2.tmp" -background white -alpha remove -alpha off -strip PNG24:"$2"
+        convert "$1" -background white -alpha remove -alpha off -strip PNG24:"$2"
     else
-        convert "$2.tmp" -strip PNG32:"$2"
+        convert "$1" -strip PNG32:"$2"
     fi
-    rm -f "$2.tmp"
+    rm -f "$1"
 }
 
 render intro_bus      intro_bus.png    rgb

@@ -25,8 +25,8 @@ if(UNIX AND NOT APPLE)
   install(FILES ${PROJECT_SOURCE_DIR}/assets/app_icon_256.png DESTINATION . RENAME velmora.png)
   install(FILES ${PROJECT_SOURCE_DIR}/assets/app_icon_48.png DESTINATION . RENAME velmora-48.png)
 endif()
-# On Windows the icon travels inside velmora.exe (assets/velmora.rc.in). The Qt
-# DLLs are not yet copied beside it.
+# On Windows the icon and the version travel inside velmora.exe, which is
+# linked statically against Qt and the MinGW runtime: no DLL beside it.
 
 # The archive: velmora-<version>-<system>-<processor>, one top folder of the
 # same name holding the files above.

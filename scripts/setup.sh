@@ -8,7 +8,8 @@ packages=(
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format clang-tidy
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libxcb1-dev
   fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick xcompmgr python3
-  g++-mingw-w64-x86-64-posix wine wine64
+  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine unzip
+  dpkg-dev xz-utils
 )
 
 missing=()

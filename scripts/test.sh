@@ -24,7 +24,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
 # The model and its tests cross-compiled for Windows, run under Wine.
-bash tests/windows/test-under-wine.sh build/windows
+bash tests/windows/test-under-wine.sh --model-only build/windows-model
 
 echo "== Fuzzing the model for a minute"
 bash fuzz/run-fuzz.sh build/fuzz "${VELMORA_FUZZ_SECONDS:-60}"

@@ -5,8 +5,9 @@
 
 #include <QCheckBox>
 #include <QFontMetricsF>
-#include <QLabel>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -15,6 +16,25 @@
 #include <limits>
 
 namespace velmora {
+namespace {
+
+QPixmap LoadPicture(const QString& resource)
+{
+    // On a display scaled above 100 % the picture drawn at twice the size
+    // stays sharp where the plain one would be blown up.
+    if (qApp->devicePixelRatio() > 1.0) {
+        QString twice = resource;
+        twice.insert(twice.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+        QPixmap pixmap(twice);
+        if (!pixmap.isNull()) {
+            pixmap.setDevicePixelRatio(2.0);
+            return pixmap;
+        }
+    }
+    return QPixmap(resource);
+}
+
+} // namespace
 
 TClickLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font, int x, int y,
                        int width, int height)
@@ -50,7 +70,7 @@ TClickLabel* MakePicture(QWidget* parent, const QString& name, const QString& re
 {
     auto* picture = new TClickLabel(parent);
     picture->setObjectName(name);
-    picture->setPixmap(QPixmap(resource));
+    picture->setPixmap(LoadPicture(resource));
     picture->setScaledContents(stretched);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setGeometry(x, y, width, height);

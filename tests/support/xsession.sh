@@ -14,20 +14,28 @@ cleanup() {
 trap cleanup EXIT
 
 # wait_for SECONDS DESCRIPTION COMMAND...: polls COMMAND every 50 ms.
+# VELMORA_WAIT_SCALE multiplies the deadlines (Wine starts programs slower).
 wait_for() {
   local seconds=$1 what=$2
   shift 2
-  local deadline=$((SECONDS + seconds))
+  local deadline=$((SECONDS + seconds * ${VELMORA_WAIT_SCALE:-1}))
   until "$@" >/dev/null 2>&1; do
     [ $SECONDS -ge $deadline ] && fail "timed out waiting for $what"
     sleep 0.05
   done
 }
 
-# start_xvfb: a display of our own; Xvfb picks a free number and reports it.
+# stop_xvfb: ends the display started above.
+stop_xvfb() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+}
+
+# start_xvfb [WxH]: a display of our own (1280x1024 unless given); Xvfb picks
+# a free number and reports it.
 start_xvfb() {
   exec 3<> <(:)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local display=""
   read -r -t 20 display <&3 || fail "Xvfb did not start"
@@ -50,6 +58,13 @@ window_of_size() {
 
 no_window_of_size() { ! window_of_size "$1"; }
 
+# process_ended PID: the process is gone or waits to be reaped.
+process_ended() {
+  local state
+  state=$(ps -o stat= -p "$1" || true)
+  [ -z "$state" ] || [[ $state == Z* ]]
+}
+
 # The main window, 1065 x 813; waits for the intro (the other window named
 # "Velmora") to have gone.
 wait_for_main_window() {
@@ -65,3 +80,34 @@ click() {
 }
 
 focus() { xdotool windowfocus --sync "$1"; }
+
+visible_window() { xdotool search --onlyvisible --name "$1" | head -n 1; }
+
+# The destination list shows entries: its area is no longer plain white.
+list_filled() {
+  local mean
+  mean=$(import -window "$1" -crop 249x213+152+410 +repage -colorspace Gray -format '%[fx:mean]' info: 2>/dev/null)
+  awk -v m="$mean" 'BEGIN { exit !(m != "" && m < 0.995) }'
+}
+
+# run_dialog TITLE TEXT: types TEXT into the file name field of the modal
+# dialog titled TITLE and confirms it.
+run_dialog() {
+  wait_for 10 "the dialog \"$1\"" visible_window "$1"
+  local dialog
+  dialog=$(visible_window "$1")
+  focus "$dialog"
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 5 "$2"
+  xdotool key Return
+  wait_for 10 "the dialog \"$1\" to close" bash -c "! xdotool search --onlyvisible --name '$1' | grep -q ."
+}
+
+confirm_message() {
+  wait_for 10 "the message \"$1\"" visible_window "$1"
+  local box
+  box=$(visible_window "$1")
+  focus "$box"
+  xdotool key Return
+  wait_for 10 "the message \"$1\" to close" bash -c "! xdotool search --onlyvisible --name '$1' | grep -q ."
+}

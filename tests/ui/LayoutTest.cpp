@@ -1,5 +1,7 @@
 // Every control of the four windows: name, kind, caption, place and size at
-// 96 dpi, enabled and shown state; the text styles; the keyboard order.
+// 96 dpi, enabled and shown state; the text styles; the keyboard order; the
+// pictures on a display scaled above 100 % (ctest runs this test once more
+// with QT_SCALE_FACTOR=1.5, where the layout must hold as well).
 
 #include "ui/EinstellungenUNIT.h"
 #include "ui/InfoUNIT.h"
@@ -80,6 +82,7 @@ private slots:
     void TextStyles();
     void KeyboardOrder_data();
     void KeyboardOrder();
+    void PicturesOnScaledDisplay();
 
 private:
     std::unique_ptr<TAppWindows> windows_;
@@ -373,4 +376,22 @@ void LayoutTest::KeyboardOrder()
 }
 
 QTEST_MAIN(LayoutTest)
+void LayoutTest::PicturesOnScaledDisplay()
+{
+    // Above 100 % every picture comes at twice the size, so it stays sharp.
+    const qreal expected = qApp->devicePixelRatio() > 1.0 ? 2.0 : 1.0;
+    int pictures = 0;
+    for (QWidget* window : {static_cast<QWidget*>(FrmIntro), static_cast<QWidget*>(FrmMain),
+                            static_cast<QWidget*>(FrmEinstellungen), static_cast<QWidget*>(FrmInfo)}) {
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            const QPixmap pixmap = label->pixmap();
+            if (pixmap.isNull())
+                continue;
+            ++pictures;
+            QVERIFY2(qFuzzyCompare(pixmap.devicePixelRatio(), expected), qPrintable(label->objectName()));
+        }
+    }
+    QVERIFY(pictures > 0);
+}
+
 #include "LayoutTest.moc"

@@ -151,7 +151,7 @@ void SettingsWindowTest::StoreWritesTheFoldersAsShown()
     const QList<QByteArray> lines = SettingsFileBytes().split('\n');
     QCOMPARE(lines.size(), 26); // 25 lines, each ended by CR LF
     QCOMPARE(lines[6], QByteArray("[OpenST]\r"));
-    QCOMPARE(lines[7], QDir::toNativeSeparators(folder.path()).toUtf8() + "/Zielpl\xE4ne\r");
+    QCOMPARE(lines[7], QDir::toNativeSeparators(folder.path() + QLatin1Char('/')).toUtf8() + "Zielpl\xE4ne\r");
     QCOMPARE(lines[10], QByteArray("D:\\Out\r"));
 }
 

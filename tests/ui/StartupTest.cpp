@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -102,8 +103,9 @@ void StartupTest::FadeTakesFiftyOneTicksThenHandsOver()
     QVERIFY(probe.mainVisible);
     QCOMPARE(probe.openFolder, QStringLiteral("C:\\Bus\\Ziele für K318"));
     QCOMPARE(Control<QLineEdit>(FrmEinstellungen, "Edit2")->text(), QStringLiteral("D:\\Out"));
+    // The program's folder as the system writes it: "\" on Windows.
     QCOMPARE(Control<QPushButton>(FrmEinstellungen, "Button8")->text(),
-             QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+             QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/')));
 
     // The timer never fires again.
     QTest::qWait(100);

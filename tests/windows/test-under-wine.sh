@@ -1,42 +1,118 @@
 #!/usr/bin/env bash
-# Cross-compiles the model and its tests for 64-bit Windows with MinGW-w64
-# and runs them under Wine, headless, in a Wine prefix of their own that is
-# removed afterwards. Exits with the tests' status.
+# The Windows program, built with MinGW-w64 against the static Qt, tested
+# under Wine in an Xvfb display of its own: the model tests, the window tests
+# (Qt Test on Qt's Windows platform), the real velmora.exe driven with
+# xdotool through Wine's open and save dialogs, the portable zip, and the
+# behaviour only Windows shows (file sharing, the shell, the exit code, a
+# display at 150 %). One Wine prefix serves them all; `wineserver -k` at the
+# end leaves no Windows process behind. Exits non-zero on the first failure.
 #
-# Usage: tests/windows/test-under-wine.sh [build folder]   (default build/windows)
-# With VELMORA_WERROR=ON in the environment, warnings stop the build.
+# Usage: tests/windows/test-under-wine.sh [--model-only] [build folder]
+#   (default build/windows); --model-only builds no Qt and runs the model
+#   tests alone.
+# Environment: VELMORA_WERROR=ON stops the build on a warning;
+# VELMORA_SCREENSHOT_DIR receives the screenshots of the windows.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
+model_only=""
+if [ "${1:-}" = --model-only ]; then
+  model_only=1
+  shift
+fi
 build="${1:-$root/build/windows}"
+build="$(mkdir -p "$build" && cd "$build" && pwd)"
 
-echo "== Windows build of the model (MinGW-w64)"
-cmake -S "$root" -B "$build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
-  -DVELMORA_BUILD_UI=OFF -DVELMORA_GTEST_FROM_SOURCE=ON -DVELMORA_WERROR="${VELMORA_WERROR:-OFF}" >/dev/null
-# Only the model tests: they hold every Windows code path of the model.
-cmake --build "$build" -j "$(nproc)" --target velmora_model_tests
-
-# Debian installs the 64-bit loader outside PATH when wine32 is missing.
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-
-export WINEDEBUG=-all
-export WINEPREFIX
-WINEPREFIX="$(mktemp -d -t velmora-wine.XXXXXX)"
-# Console programs need no display, and no Mono or Gecko install dialogs.
-export WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY WAYLAND_DISPLAY
-
-stop_wine() {
-  wineserver -k 2>/dev/null || true
-  wineserver -w 2>/dev/null || true
-  rm -rf "$WINEPREFIX"
+stage_start=$SECONDS
+stage() {
+  echo "   ($((SECONDS - stage_start)) s)"
+  stage_start=$SECONDS
+  echo "== $*"
 }
-trap stop_wine EXIT
 
-echo "== Model tests under Wine"
-wineserver -p
-# Creates the prefix first, so its chatter stays out of the test output.
-"$wine" wineboot --init >/dev/null 2>&1
-status=0
-"$wine" "$build/tests/velmora_model_tests.exe" --gtest_brief=1 || status=$?
-exit "$status"
+if [ -n "$model_only" ]; then
+  echo "== Windows build of the model (MinGW-w64)"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_UI=OFF -DVELMORA_GTEST_FROM_SOURCE=ON \
+    -DVELMORA_WERROR="${VELMORA_WERROR:-OFF}" >/dev/null
+  cmake --build "$build" -j "$(nproc)" --target velmora_model_tests
+  echo "== Model tests under Wine"
+  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  export WINEPREFIX
+  WINEPREFIX="$(mktemp -d -t velmora-wine.XXXXXX)"
+  unset DISPLAY WAYLAND_DISPLAY
+  trap 'wineserver -k 2>/dev/null || true; wineserver -w 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+  wineserver -p
+  wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+  "$wine" wineboot --init >/dev/null 2>&1
+  "$wine" "$build/tests/velmora_model_tests.exe" --gtest_brief=1
+  exit 0
+fi
+
+echo "== Windows build (MinGW-w64, static Qt)"
+zip_file=$(VELMORA_WINDOWS_TESTS=ON bash "$root/scripts/build-windows.sh" "$build" | tail -n 1)
+# The window tests that hold the Windows-relevant paths: start-up and fade,
+# the window rule, the main window's dialogs, messages and round trip, the
+# settings window (folders with "\" and drive letters) and the layout (also
+# at 150 % below). The others test what does not differ from Linux.
+ui_tests=(StartupTest WindowRuleTest MainWindowTest SettingsWindowTest LayoutTest)
+cmake --build "$build" -j "$(nproc)" --target velmora_model_tests velmora_test_helper "${ui_tests[@]}"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+# shellcheck source=../support/xsession.sh
+. "$root/tests/support/xsession.sh"
+# shellcheck source=wine-session.sh
+. "$root/tests/windows/wine-session.sh"
+trap 'stop_wine; cleanup' EXIT
+
+stage "Wine session (Xvfb, prefix, fonts)"
+start_xvfb
+start_wine 96
+# The session for the scripts below; Wine starts a program and its dialogs
+# slower than Linux does, so their deadlines are longer.
+export DISPLAY WINEPREFIX
+export VELMORA_WAIT_SCALE=${VELMORA_WAIT_SCALE:-3}
+
+stage "Model tests under Wine"
+run_wine "$build/tests/velmora_model_tests.exe" --gtest_brief=1 || fail "model tests"
+
+stage "Window tests under Wine"
+# The start-up and fade on Qt's Windows platform; the rest offscreen: on the
+# Windows platform under Wine they take minutes (every window really shown),
+# and a synthetic mouse move does not reach a label there.
+for test in "${ui_tests[@]}"; do
+  platform=offscreen
+  [ "$test" = StartupTest ] && platform=windows
+  WINEQT_QPA_PLATFORM=$platform WINEQT_FORCE_STDERR_LOGGING=1 run_wine "$build/tests/ui/$test/$test.exe" -silent ||
+    fail "window test $test ($platform)"
+done
+
+stage "End-to-end: velmora.exe under Wine"
+bash "$root/tests/e2e/e2e.sh" sample "$build/app/velmora.exe" "$root/examples/beispiel.hof" \
+  "$root/tests/e2e/beispiel-expected.hof"
+real_file="$root/../shared/data/real/landkreis-glesien.hof"
+if [ -f "$real_file" ]; then
+  bash "$root/tests/e2e/e2e.sh" realfile "$build/app/velmora.exe" "$real_file"
+fi
+bash "$root/tests/e2e/e2e.sh" windows "$build/app/velmora.exe" "$root/examples/beispiel.hof"
+
+stage "Windows behaviour: dialogs, file sharing, the shell"
+bash "$root/tests/windows/windows-behaviour.sh" "$build/app/velmora.exe" "$build/tests/windows/velmora_test_helper.exe" \
+  "$root/examples/beispiel.hof"
+
+stage "The portable zip under Wine"
+bash "$root/tests/package/package-test-windows.sh" "$zip_file" "$root"
+
+stage "A display at 150 % (Wine at 144 dpi)"
+stop_wine
+stop_xvfb
+start_xvfb 2000x1600
+start_wine 144
+export DISPLAY
+WINEQT_FORCE_STDERR_LOGGING=1 run_wine "$build/tests/ui/LayoutTest/LayoutTest.exe" -silent ||
+  fail "window test LayoutTest at 150 %"
+bash "$root/tests/windows/high-dpi.sh" "$build/app/velmora.exe"
+
+stage "done"

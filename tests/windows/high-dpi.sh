@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# velmora.exe on a display at 150 %, in the Wine session of test-under-wine.sh
+# started at 144 dpi: Qt scales the whole pixel layout, so the main and the
+# settings window come up one and a half times their size (a screenshot of
+# each goes to $VELMORA_SCREENSHOT_DIR when it is set).
+#
+#   high-dpi.sh VELMORA_EXE
+set -euo pipefail
+
+exe=$1
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/app.log" ] && cat "$work/app.log" >&2
+  exit 1
+}
+# shellcheck source=../support/xsession.sh
+. "$(dirname "$0")/../support/xsession.sh"
+# shellcheck source=wine-session.sh
+. "$(dirname "$0")/wine-session.sh"
+[ -n "${WINEPREFIX:-}" ] && [ -n "${DISPLAY:-}" ] || fail "run from tests/windows/test-under-wine.sh"
+
+mkdir -p "$work/prog/ns"
+cp "$exe" "$work/prog/velmora.exe"
+run_wine "$work/prog/velmora.exe" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+# scaled_window W H: the visible window of 1.5 times W x H (Qt rounds the
+# half pixel either way).
+scaled_window() {
+  local id size width height
+  for id in $(xdotool search --onlyvisible --classname . 2>/dev/null); do
+    size=$(window_size "$id")
+    width=${size%x*}
+    height=${size#*x}
+    if [ $((width * 2 - $1 * 3)) -ge -2 ] && [ $((width * 2 - $1 * 3)) -le 2 ] &&
+      [ $((height * 2 - $2 * 3)) -ge -2 ] && [ $((height * 2 - $2 * 3)) -le 2 ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+no_scaled_window() { ! scaled_window "$1" "$2"; }
+
+shot() {
+  [ -n "${VELMORA_SCREENSHOT_DIR:-}" ] || return 0
+  mkdir -p "$VELMORA_SCREENSHOT_DIR"
+  import -window "$1" "$VELMORA_SCREENSHOT_DIR/$2.png"
+}
+
+wait_for 20 "the main window at 150 %" scaled_window 1065 813
+wait_for 10 "the intro window to go" no_scaled_window 596 441
+main=$(scaled_window 1065 813)
+shot "$main" windows-main-150
+focus "$main"
+# "Einstellungen", at 1.5 times its place.
+click "$main" 86 257
+wait_for 10 "the settings window at 150 %" scaled_window 571 713
+shot "$(scaled_window 571 713)" windows-settings-150
+
+echo "PASS: 150 %"

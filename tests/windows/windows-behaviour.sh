@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# What only the Windows program shows, run in the Wine session of
+# test-under-wine.sh (WINEPREFIX, DISPLAY):
+# - the open and save dialogs start in the folders of ns\settings.cfg, given
+#   with a drive letter and "\": a bare file name typed there is found in them;
+# - a file that another program holds open for writing cannot be loaded (the
+#   list stays empty), and a save over it fails with the failure box while
+#   the file stays as it was;
+# - "Hilfe" hands the help page to the shell, which starts the program
+#   registered for https addresses (a recorder here).
+#
+#   windows-behaviour.sh VELMORA_EXE TEST_HELPER_EXE SAMPLE.hof
+set -euo pipefail
+
+exe=$1
+helper=$2
+sample=$3
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/app.log" ] && cat "$work/app.log" >&2
+  exit 1
+}
+# shellcheck source=../support/xsession.sh
+. "$(dirname "$0")/../support/xsession.sh"
+# shellcheck source=wine-session.sh
+. "$(dirname "$0")/wine-session.sh"
+[ -n "${WINEPREFIX:-}" ] && [ -n "${DISPLAY:-}" ] || fail "run from tests/windows/test-under-wine.sh"
+
+mkdir -p "$work/prog/ns" "$work/in" "$work/out"
+cp "$exe" "$work/prog/velmora.exe"
+cp "$helper" "$work/helper.exe"
+cp "$sample" "$work/in/input.hof"
+cp "$sample" "$work/in/locked.hof"
+
+# The remembered folders, as the settings window writes them on Windows.
+printf '%s\r\n' '[settings]' 1 '' '[lang]' DE '' '[OpenST]' "$(windows_path "$work/in")" '' \
+  '[SaveST]' "$(windows_path "$work/out")" '' '[update]' 10 '' '[update1]' 0 '' '[update2]' 0 '' \
+  '[update3]' 0 '' '[]' >"$work/prog/ns/settings.cfg"
+
+# The shell's program for web addresses: the recorder.
+recorder=$(windows_path "$work/helper.exe")
+url_file=$(windows_path "$work/url.txt")
+command="\"$recorder\" record \"$url_file\" \"%1\""
+reg_escape() { printf '%s' "$1" | sed 's/\\/\\\\/g; s/"/\\"/g'; }
+cat >"$work/shell.reg" <<REG
+REGEDIT4
+
+[HKEY_CLASSES_ROOT\\https\\shell\\open\\command]
+@="$(reg_escape "$command")"
+REG
+run_wine regedit /S "$work/shell.reg" >/dev/null 2>&1 || fail "regedit failed"
+
+# Another program holds locked.hof open for writing, sharing nothing.
+run_wine "$work/helper.exe" hold "$(windows_path "$work/in/locked.hof")" >"$work/helper.log" 2>&1 &
+holder_pid=$!
+wait_for 20 "the other program to hold the file" test -f "$work/in/locked.hof.held"
+release_holder() {
+  touch "$work/in/locked.hof.release"
+  wait "$holder_pid" 2>/dev/null || true
+}
+trap 'release_holder; cleanup' EXIT
+
+run_wine "$work/prog/velmora.exe" >"$work/app.log" 2>&1 &
+app_pid=$!
+main=$(wait_for_main_window)
+focus "$main"
+
+# The held file: the open dialog starts in the open folder, so its bare name
+# is enough. The load ends quietly with an empty list; the settings window,
+# opened after it, shows that the load's handler has run to its end.
+click "$main" 492 311
+# Wine's own dialog, with the title and the one filter entry (screenshot).
+wait_for 10 "the open dialog" visible_window "Lade die original .hof Datei!"
+if [ -n "${VELMORA_SCREENSHOT_DIR:-}" ]; then
+  mkdir -p "$VELMORA_SCREENSHOT_DIR"
+  import -window "$(visible_window "Lade die original .hof Datei!")" "$VELMORA_SCREENSHOT_DIR/windows-open-dialog.png"
+fi
+run_dialog "Lade die original .hof Datei!" locked.hof
+click "$main" 57 171 # "Einstellungen"
+wait_for 10 "the settings window" window_of_size 571x713
+list_filled "$main" && fail "a file held open for writing by another program was loaded"
+click "$(window_of_size 571x713)" 84 678 # "Abbrechen"
+wait_for 10 "the settings window to close" no_window_of_size 571x713
+
+# A free file by its bare name in the open folder.
+click "$main" 492 311
+run_dialog "Lade die original .hof Datei!" input.hof
+wait_for 10 "the destination list to fill" list_filled "$main"
+
+# The save dialog starts in the save folder: a bare name lands there.
+click "$main" 492 731
+run_dialog "Speicher die neue .hof Datei ab!" neu
+confirm_message "Datei gespeichert"
+[ -f "$work/out/neu.hof" ] || fail "the save did not land in the save folder"
+
+# A save over the held file fails and leaves it as it was.
+click "$main" 492 731
+run_dialog "Speicher die neue .hof Datei ab!" "$(windows_path "$work/in/locked")"
+confirm_message "Konnte nicht speichern"
+cmp "$sample" "$work/in/locked.hof" || fail "the held file was changed"
+
+# "Hilfe": the shell starts the registered program with the help page.
+click "$main" 264 171
+wait_for 20 "the shell to start the browser" test -s "$work/url.txt"
+url=$(cat "$work/url.txt")
+[ "$url" = "https://www.velmora-editor.de/redirectService/redirectID=1.php" ] || fail "the shell got \"$url\""
+
+echo "PASS: Windows behaviour"

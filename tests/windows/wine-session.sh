@@ -1,0 +1,66 @@
+# A Wine prefix of its own for the Windows tests, in the scratch folder of
+# tests/support/xsession.sh (source that first): Wine's fonts and Liberation
+# Sans standing in for Arial, Arial Black and Tahoma, and the wineserver
+# started before the first program and ended with `wineserver -k` after the
+# last, so that no Windows process is left behind.
+#
+#   start_wine [DPI]   DPI 96 (default) or 144 for a display at 150 %
+#   run_wine PROGRAM ARGS...
+#   stop_wine
+#
+# Wine passes no QT_* variable on: a Qt variable goes in as WINEQT_*.
+
+# Debian installs the 64-bit loader outside PATH when wine32 is missing.
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+wine_started=""
+
+start_wine() {
+  local dpi=${1:-96}
+  export WINEDEBUG=-all
+  export WINEPREFIX="$work/wineprefix"
+  # No Mono or Gecko install dialogs; the web links go to a recorder instead.
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+  mkdir -p "$WINEPREFIX"
+  wineserver -p
+  wine_started=1
+  "$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot failed: $(tail -n 5 "$work/wineboot.log")"
+
+  # Debian's Wine does not find the fonts of fonts-wine by itself, and Qt
+  # would fall back to a serif without them (capital umlauts lose their dots,
+  # typed text stays invisible).
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  mkdir -p "$fonts"
+  cp /usr/share/wine/fonts/* "$fonts/"
+  cp /usr/share/fonts/truetype/liberation2/LiberationSans-*.ttf "$fonts/"
+  local dpi_hex
+  dpi_hex=$(printf '%08x' "$dpi")
+  cat >"$work/wine-settings.reg" <<REG
+REGEDIT4
+
+[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]
+"Arial"="Liberation Sans"
+"Arial Black"="Liberation Sans"
+"Tahoma"="Liberation Sans"
+"MS Shell Dlg"="Liberation Sans"
+"MS Shell Dlg 2"="Liberation Sans"
+
+[HKEY_CURRENT_USER\\Control Panel\\Desktop]
+"LogPixels"=dword:$dpi_hex
+
+[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Hardware Profiles\\Current\\Software\\Fonts]
+"LogPixels"=dword:$dpi_hex
+REG
+  "$wine" regedit /S "$work/wine-settings.reg" >/dev/null 2>&1 || fail "regedit failed"
+}
+
+run_wine() { "$wine" "$@"; }
+
+stop_wine() {
+  [ -n "$wine_started" ] || return 0
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  wine_started=""
+}
+
+# The Windows path of a Unix path (Wine maps / to Z:).
+windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
