@@ -24,6 +24,9 @@ expected=${4:-}
 
 fail() {
   echo "FAIL: $*" >&2
+  for log in "$work"/*.log; do
+    [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 20 "$log"; } >&2
+  done
   if [ -n "${DISPLAY:-}" ]; then
     import -window root "$work/failure.png" 2>/dev/null && cp "$work/failure.png" "${TMPDIR:-/tmp}/velmora-e2e-failure.png" &&
       echo "screen at failure: ${TMPDIR:-/tmp}/velmora-e2e-failure.png" >&2
@@ -40,8 +43,21 @@ start_xvfb
 
 if [ "$mode" = fade ]; then
   # A compositing manager, as on a desktop: only it draws the intro's opacity.
-  xcompmgr >"$work/xcompmgr.log" 2>&1 &
-  wait_for 10 "the compositing manager" xdotool search --name '^xcompmgr$'
+  # Now and then it does not come up on a display that has just started:
+  # a compositor that has not registered within five seconds is started anew.
+  compositor_up=""
+  for attempt in 1 2 3; do
+    xcompmgr >>"$work/xcompmgr.log" 2>&1 &
+    compositor_pid=$!
+    for _ in $(seq 100); do
+      xdotool search --name '^xcompmgr$' >/dev/null 2>&1 && { compositor_up=yes; break 2; }
+      kill -0 "$compositor_pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    echo "compositor attempt $attempt did not register" >>"$work/xcompmgr.log"
+    kill "$compositor_pid" 2>/dev/null || true
+  done
+  [ -n "$compositor_up" ] || fail "the compositing manager did not start"
   # The intro is centred on the 1280 x 1024 screen, at 341, 291; its point
   # 20, 425 is plain white, the screen's corner bare background.
   python3 "$(dirname "$0")/fade-samples.py" 361 716 5 5 60 >"$work/fade.log" 2>&1 &
