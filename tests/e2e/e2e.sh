@@ -68,50 +68,16 @@ fi
 QT_QPA_PLATFORM=xcb "$work/prog/velmora" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-visible_window() { xdotool search --onlyvisible --name "$1" | head -n 1; }
-# The window's title exactly as the title bar gets it.
-expect_title() {
-  local title
-  title=$(xdotool getwindowname "$1")
-  [ "$title" = "$2" ] || fail "window title \"$title\", expected \"$2\""
-}
 shot() {
   [ -n "${VELMORA_SCREENSHOT_DIR:-}" ] || return 0
   mkdir -p "$VELMORA_SCREENSHOT_DIR"
   import -window "$1" "$VELMORA_SCREENSHOT_DIR/$2.png"
 }
 
-# The destination list shows entries: its area is no longer plain white.
-list_filled() {
-  local mean
-  mean=$(import -window "$1" -crop 249x213+152+410 +repage -colorspace Gray -format '%[fx:mean]' info: 2>/dev/null)
-  awk -v m="$mean" 'BEGIN { exit !(m != "" && m < 0.995) }'
-}
-
-# run_dialog TITLE TEXT: types TEXT into the file name field of the modal
-# dialog titled TITLE and confirms it.
-run_dialog() {
-  wait_for 10 "the dialog \"$1\"" visible_window "$1"
-  local dialog
-  dialog=$(visible_window "$1")
-  expect_title "$dialog" "$1"
-  focus "$dialog"
-  # Qt's own texts in it are German ("Suchen in:", "Dateiname:", "Abbrechen").
-  [ "$mode" = windows ] && shot "$dialog" open-dialog
-  xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 5 "$2"
-  xdotool key Return
-  wait_for 10 "the dialog \"$1\" to close" bash -c "! xdotool search --onlyvisible --name '$1' | grep -q ."
-}
-
-confirm_message() {
-  wait_for 10 "the message \"$1\"" visible_window "$1"
-  local box
-  box=$(visible_window "$1")
-  expect_title "$box" "$1"
-  focus "$box"
-  xdotool key Return
-  wait_for 10 "the message \"$1\" to close" bash -c "! xdotool search --onlyvisible --name '$1' | grep -q ."
+# Qt's own texts in the open dialog are German ("Suchen in:", "Dateiname:",
+# "Abbrechen"): kept as a screenshot of the windows run.
+dialog_shown() {
+  if [ "$mode" = windows ]; then shot "$1" open-dialog; fi
 }
 
 if [ "$mode" = windows ]; then

@@ -83,6 +83,13 @@ focus() { xdotool windowfocus --sync "$1"; }
 
 visible_window() { xdotool search --onlyvisible --name "$1" | head -n 1; }
 
+# The window's title exactly as the title bar gets it.
+expect_title() {
+  local title
+  title=$(xdotool getwindowname "$1")
+  [ "$title" = "$2" ] || fail "window title \"$title\", expected \"$2\""
+}
+
 # The destination list shows entries: its area is no longer plain white.
 list_filled() {
   local mean
@@ -96,7 +103,10 @@ run_dialog() {
   wait_for 10 "the dialog \"$1\"" visible_window "$1"
   local dialog
   dialog=$(visible_window "$1")
+  expect_title "$dialog" "$1"
   focus "$dialog"
+  # A caller may look at the dialog first (a screenshot).
+  if declare -F dialog_shown >/dev/null; then dialog_shown "$dialog"; fi
   xdotool key --clearmodifiers ctrl+a
   xdotool type --delay 5 "$2"
   xdotool key Return
@@ -107,6 +117,7 @@ confirm_message() {
   wait_for 10 "the message \"$1\"" visible_window "$1"
   local box
   box=$(visible_window "$1")
+  expect_title "$box" "$1"
   focus "$box"
   xdotool key Return
   wait_for 10 "the message \"$1\" to close" bash -c "! xdotool search --onlyvisible --name '$1' | grep -q ."
