@@ -13,16 +13,8 @@ set -euo pipefail
 zip_file=$1
 source=$2
 
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/app.log" ] && cat "$work/app.log" >&2
-  exit 1
-}
-# shellcheck source=../support/xsession.sh
-. "$(dirname "$0")/../support/xsession.sh"
-# shellcheck source=../windows/wine-session.sh
-. "$(dirname "$0")/../windows/wine-session.sh"
-[ -n "${WINEPREFIX:-}" ] && [ -n "${DISPLAY:-}" ] || fail "run from tests/windows/test-under-wine.sh"
+# shellcheck source=../windows/wine-test.sh
+. "$(dirname "$0")/../windows/wine-test.sh"
 
 name=$(basename "$zip_file" .zip)
 unpacked="$work/Busprogramme für Ziele"

@@ -9,16 +9,8 @@ set -euo pipefail
 
 exe=$1
 
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/app.log" ] && cat "$work/app.log" >&2
-  exit 1
-}
-# shellcheck source=../support/xsession.sh
-. "$(dirname "$0")/../support/xsession.sh"
-# shellcheck source=wine-session.sh
-. "$(dirname "$0")/wine-session.sh"
-[ -n "${WINEPREFIX:-}" ] && [ -n "${DISPLAY:-}" ] || fail "run from tests/windows/test-under-wine.sh"
+# shellcheck source=wine-test.sh
+. "$(dirname "$0")/wine-test.sh"
 
 mkdir -p "$work/prog/ns"
 cp "$exe" "$work/prog/velmora.exe"
