@@ -3,18 +3,14 @@
 # program itself. With a shared Qt this does nothing.
 include_guard(GLOBAL)
 
-get_target_property(VELMORA_QT_CORE_TYPE Qt6::Core TYPE)
-if(VELMORA_QT_CORE_TYPE STREQUAL "STATIC_LIBRARY")
-  set(VELMORA_STATIC_QT ON)
-else()
-  set(VELMORA_STATIC_QT OFF)
-endif()
-
 # velmora_link_static_qt_plugins(TARGET [OFFSCREEN]): the Windows platform
 # plug-in and the windowsvista style (the system's look); OFFSCREEN adds the
 # headless platform for tests.
 function(velmora_link_static_qt_plugins target)
-  if(NOT VELMORA_STATIC_QT)
+  # Asked here, not once at include time: the include guard would leave a
+  # variable set in the first including folder only.
+  get_target_property(core_type Qt6::Core TYPE)
+  if(NOT core_type STREQUAL "STATIC_LIBRARY")
     return()
   endif()
   cmake_parse_arguments(PARSE_ARGV 1 ARG "OFFSCREEN" "" "")

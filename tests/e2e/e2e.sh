@@ -12,6 +12,12 @@
 #
 # Screenshots go to $VELMORA_SCREENSHOT_DIR when it is set. Every wait polls
 # for the condition it needs, with a deadline.
+#
+# VELMORA_EXE may be velmora.exe: the Windows program then runs under Wine,
+# with Wine's own open and save dialogs, in the Wine session and display that
+# tests/windows/test-under-wine.sh started (WINEPREFIX and DISPLAY); its
+# screenshots are named windows-*.png, and closing its main window must end
+# it with exit code 0.
 set -euo pipefail
 
 mode=$1
@@ -36,10 +42,23 @@ fail() {
 
 # The program's own folder, with the ns folder its settings live in.
 mkdir -p "$work/prog/ns" "$work/in" "$work/out"
-cp "$exe" "$work/prog/velmora"
 cp "$input" "$work/in/input.hof"
 
-start_xvfb
+if [[ $exe == *.exe ]]; then
+  [ -n "${WINEPREFIX:-}" ] && [ -n "${DISPLAY:-}" ] || fail "velmora.exe runs in the session of tests/windows/test-under-wine.sh"
+  [ "$mode" != fade ] || fail "the fade is tested on Linux only"
+  # shellcheck source=../windows/wine-session.sh
+  . "$(dirname "$0")/../windows/wine-session.sh"
+  shot_prefix=windows-
+  cp "$exe" "$work/prog/velmora.exe"
+  # The dialogs take the Windows name of a file.
+  dialog_path() { windows_path "$1"; }
+else
+  shot_prefix=""
+  cp "$exe" "$work/prog/velmora"
+  dialog_path() { printf '%s' "$1"; }
+  start_xvfb
+fi
 
 if [ "$mode" = fade ]; then
   # A compositing manager, as on a desktop: only it draws the intro's opacity.
@@ -65,13 +84,17 @@ if [ "$mode" = fade ]; then
   wait_for 10 "the fade sampler" grep -q '^ready' "$work/fade.log"
 fi
 
-QT_QPA_PLATFORM=xcb "$work/prog/velmora" >"$work/app.log" 2>&1 &
+if [[ $exe == *.exe ]]; then
+  run_wine "$work/prog/velmora.exe" >"$work/app.log" 2>&1 &
+else
+  QT_QPA_PLATFORM=xcb "$work/prog/velmora" >"$work/app.log" 2>&1 &
+fi
 app_pid=$!
 
 shot() {
   [ -n "${VELMORA_SCREENSHOT_DIR:-}" ] || return 0
   mkdir -p "$VELMORA_SCREENSHOT_DIR"
-  import -window "$1" "$VELMORA_SCREENSHOT_DIR/$2.png"
+  import -window "$1" "$VELMORA_SCREENSHOT_DIR/$shot_prefix$2.png"
 }
 
 # Qt's own texts in the open dialog are German ("Suchen in:", "Dateiname:",
@@ -100,7 +123,7 @@ focus "$main"
 
 # Step 1: "Durchsuchen..." (Button4), the open dialog.
 click "$main" 492 311
-run_dialog "Lade die original .hof Datei!" "$work/in/input.hof"
+run_dialog "Lade die original .hof Datei!" "$(dialog_path "$work/in/input.hof")"
 # The load runs once the dialog has closed; clicks before it is done are lost.
 wait_for 10 "the destination list to fill" list_filled "$main"
 
@@ -157,7 +180,7 @@ esac
 
 # Step 3: "Durchsuchen..." (Button5), the save dialog; the name rule adds ".hof".
 click "$main" 492 731
-run_dialog "Speicher die neue .hof Datei ab!" "$work/out/neu"
+run_dialog "Speicher die neue .hof Datei ab!" "$(dialog_path "$work/out/neu")"
 confirm_message "Datei gespeichert"
 
 [ -f "$work/out/neu.hof" ] || fail "no file was saved"
@@ -189,6 +212,18 @@ fi
 if ! cmp "$expected" "$work/out/neu.hof"; then
   cmp -l "$expected" "$work/out/neu.hof" | head -n 20 >&2 || true
   fail "the saved file differs from the expected bytes"
+fi
+
+if [[ $exe == *.exe ]]; then
+  # Closing the main window (Alt+F4, as Windows' own close) ends the program
+  # at once, with exit code 0.
+  focus "$main"
+  xdotool key --clearmodifiers alt+F4
+  wait_for 10 "the program to end" process_ended "$app_pid"
+  code=0
+  wait "$app_pid" || code=$?
+  app_pid=""
+  [ "$code" -eq 0 ] || fail "the program ended with exit code $code"
 fi
 
 echo "PASS: $mode"

@@ -426,14 +426,22 @@ void MainWindowTest::CreditLineHoverColour()
     auto colour = [&] { return credit->palette().color(QPalette::WindowText); };
     const QColor normal = colour();
 
-    QTest::mouseMove(FrmMain, credit->geometry().center());
-    QCOMPARE(colour(), QColor(24, 151, 188));
+    // A move puts the cursor there; on Windows its mouse message comes a
+    // little later, so each step waits for the widget under the cursor.
+    auto moveOnto = [](QPoint point) {
+        QWidget* under = FrmMain->childAt(point);
+        QVERIFY(under != nullptr);
+        QTest::mouseMove(FrmMain, point);
+        QTRY_VERIFY(under->underMouse());
+    };
+    moveOnto(credit->geometry().center());
+    QTRY_COMPARE(colour(), QColor(24, 151, 188));
     // Over a picture: no change.
-    QTest::mouseMove(FrmMain, QPoint(300, 110));
+    moveOnto(QPoint(300, 110));
     QCOMPARE(colour(), QColor(24, 151, 188));
     // Over the bare window.
     QTest::mouseMove(FrmMain, QPoint(600, 790));
-    QCOMPARE(colour(), normal);
+    QTRY_COMPARE(colour(), normal);
 
     Click(FrmMain, "Label6");
     QCOMPARE(windows.desktop.urls, QStringList{QStringLiteral("https://www.velmora-editor.de/")});

@@ -44,6 +44,14 @@ shot() {
 wait_for 20 "the main window at 150 %" scaled_window 1065 813
 wait_for 10 "the intro window to go" no_scaled_window 596 441
 main=$(scaled_window 1065 813)
+# pixel_is WINDOW X Y COLOUR: the window as the screen shows it.
+pixel_is() {
+  [ "$(import -window "$1" -crop "1x1+$2+$3" +repage -format '%[pixel:p{0,0}]' info: 2>/dev/null)" = "$4" ]
+}
+# Drawn at 150 %: the accent band (300, 135 at 100 %) and the white entry
+# box (600, 450), where the intro lay over it before.
+wait_for 10 "the main window's accent band" pixel_is "$main" 450 202 'srgb(24,151,188)'
+wait_for 10 "the main window drawn where the intro was" pixel_is "$main" 900 675 'srgb(255,255,255)'
 shot "$main" windows-main-150
 focus "$main"
 # "Einstellungen", at 1.5 times its place.

@@ -79,15 +79,14 @@ stage "Model tests under Wine"
 run_wine "$build/tests/velmora_model_tests.exe" --gtest_brief=1 || fail "model tests"
 
 stage "Window tests under Wine"
-# The start-up and fade on Qt's Windows platform; the rest offscreen: on the
-# Windows platform under Wine they take minutes (every window really shown),
-# and a synthetic mouse move does not reach a label there.
+# On Qt's Windows platform, as on Windows. The display has no window manager:
+# Wine, drawing the frames itself, then no longer waits for one to take each
+# hidden window away (a second each).
+wine_frames_by_wine on
 for test in "${ui_tests[@]}"; do
-  platform=offscreen
-  [ "$test" = StartupTest ] && platform=windows
-  WINEQT_QPA_PLATFORM=$platform WINEQT_FORCE_STDERR_LOGGING=1 run_wine "$build/tests/ui/$test/$test.exe" -silent ||
-    fail "window test $test ($platform)"
+  WINEQT_FORCE_STDERR_LOGGING=1 run_wine "$build/tests/ui/$test/$test.exe" -silent || fail "window test $test"
 done
+wine_frames_by_wine off
 
 stage "End-to-end: velmora.exe under Wine"
 bash "$root/tests/e2e/e2e.sh" sample "$build/app/velmora.exe" "$root/examples/beispiel.hof" \
@@ -111,8 +110,16 @@ stop_xvfb
 start_xvfb 2000x1600
 start_wine 144
 export DISPLAY
+wine_frames_by_wine on
 WINEQT_FORCE_STDERR_LOGGING=1 run_wine "$build/tests/ui/LayoutTest/LayoutTest.exe" -silent ||
   fail "window test LayoutTest at 150 %"
+wine_frames_by_wine off
 bash "$root/tests/windows/high-dpi.sh" "$build/app/velmora.exe"
+
+stage "No Windows process left"
+prefix=$WINEPREFIX
+stop_wine
+left=$(wine_processes_in "$prefix")
+[ -z "$left" ] || fail "Windows processes left after wineserver -k: $left"
 
 stage "done"

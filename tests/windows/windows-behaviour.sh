@@ -60,7 +60,9 @@ focus "$main"
 
 # The held file: the open dialog starts in the open folder, so its bare name
 # is enough. The load ends quietly with an empty list; the settings window,
-# opened after it, shows that the load's handler has run to its end.
+# opened after it, shows that the load's handler has run to its end. The
+# list is looked at once that window has gone again, as it lies over it.
+list_empty() { ! list_filled "$1"; }
 click "$main" 492 311
 # Wine's own dialog, with the title and the one filter entry (screenshot).
 wait_for 10 "the open dialog" visible_window "Lade die original .hof Datei!"
@@ -71,9 +73,9 @@ fi
 run_dialog "Lade die original .hof Datei!" locked.hof
 click "$main" 57 171 # "Einstellungen"
 wait_for 10 "the settings window" window_of_size 571x713
-list_filled "$main" && fail "a file held open for writing by another program was loaded"
 click "$(window_of_size 571x713)" 84 678 # "Abbrechen"
 wait_for 10 "the settings window to close" no_window_of_size 571x713
+wait_for 10 "an empty list (a file held open for writing by another program must not load)" list_empty "$main"
 
 # A free file by its bare name in the open folder.
 click "$main" 492 311

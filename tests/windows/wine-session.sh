@@ -55,6 +55,32 @@ REG
 
 run_wine() { "$wine" "$@"; }
 
+# wine_frames_by_wine on|off: with "on", Wine draws the windows' frames
+# itself, as Windows does, instead of leaving them to a window manager.
+# Xvfb has none, and a window that Wine leaves to it is only hidden after
+# a second's wait for the manager that never answers. The end-to-end tests
+# keep "off": their clicks and pictures are of the bare client area.
+wine_frames_by_wine() {
+  local managed=Y
+  [ "$1" = on ] && managed=N
+  printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\n"Managed"="%s"\n' "$managed" \
+    >"$work/frames.reg"
+  "$wine" regedit /S "$work/frames.reg" >/dev/null 2>&1 || fail "regedit failed"
+}
+
+# wine_processes_in PREFIX: Wine's processes (the loader and the server)
+# still running in that prefix, as "PID PROGRAM" pairs.
+wine_processes_in() {
+  local proc program
+  for proc in /proc/[0-9]*; do
+    program=$(readlink "$proc/exe" 2>/dev/null) || continue
+    [[ $program == */wine* ]] || continue
+    if tr '\0' '\n' <"$proc/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$1"; then
+      printf '%s %s; ' "${proc#/proc/}" "$(tr '\0' ' ' <"$proc/cmdline" 2>/dev/null)"
+    fi
+  done
+}
+
 stop_wine() {
   [ -n "$wine_started" ] || return 0
   wineserver -k 2>/dev/null || true
