@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, checks the source format, builds and runs every test: the model,
 # real-file round trips, the windows (offscreen and under Xvfb), the model
-# again under AddressSanitizer and UndefinedBehaviorSanitizer, the model
-# built for Windows under Wine, and a short fuzz run; clang-tidy over the
-# sources before the last tests.
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, the Windows
+# program under Wine, and a short fuzz run; clang-tidy over the sources
+# before the last tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,8 +23,10 @@ cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
-# The model and its tests cross-compiled for Windows, run under Wine.
-bash tests/windows/test-under-wine.sh --model-only build/windows-model
+# The Windows program (with the static Qt for MinGW-w64, built once into its
+# cache outside the clone) and its tests under Wine: the model, the windows,
+# velmora.exe end to end, the behaviour only Windows shows, the zip, 150 %.
+bash tests/windows/test-under-wine.sh build/windows
 
 echo "== Fuzzing the model for a minute"
 bash fuzz/run-fuzz.sh build/fuzz "${VELMORA_FUZZ_SECONDS:-60}"

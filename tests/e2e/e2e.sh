@@ -85,11 +85,18 @@ if [ "$mode" = fade ]; then
 fi
 
 if [[ $exe == *.exe ]]; then
-  run_wine "$work/prog/velmora.exe" >"$work/app.log" 2>&1 &
+  "$wine" "$work/prog/velmora.exe" >"$work/app.log" 2>&1 &
 else
   QT_QPA_PLATFORM=xcb "$work/prog/velmora" >"$work/app.log" 2>&1 &
 fi
 app_pid=$!
+
+# The Windows program is closed as a user closes it, not killed, and must
+# end with exit code 0.
+close_windows_program() {
+  [[ $exe == *.exe ]] || return 0
+  close_wine_program "$main"
+}
 
 shot() {
   [ -n "${VELMORA_SCREENSHOT_DIR:-}" ] || return 0
@@ -173,6 +180,7 @@ case "$mode" in
     shot "$info" info
     click "$info" 474 666 # "Schließen"
     wait_for 10 "the info window to close" no_window_of_size 571x696
+    close_windows_program
     echo "PASS: windows"
     exit 0
     ;;
@@ -214,16 +222,6 @@ if ! cmp "$expected" "$work/out/neu.hof"; then
   fail "the saved file differs from the expected bytes"
 fi
 
-if [[ $exe == *.exe ]]; then
-  # Closing the main window (Alt+F4, as Windows' own close) ends the program
-  # at once, with exit code 0.
-  focus "$main"
-  xdotool key --clearmodifiers alt+F4
-  wait_for 10 "the program to end" process_ended "$app_pid"
-  code=0
-  wait "$app_pid" || code=$?
-  app_pid=""
-  [ "$code" -eq 0 ] || fail "the program ended with exit code $code"
-fi
+close_windows_program
 
 echo "PASS: $mode"

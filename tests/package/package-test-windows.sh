@@ -47,11 +47,7 @@ store_settings() {
   click "$settings" 438 678 # "Einstellungen abspeichern"
   # The window closes once the file is written; a failed write leaves it open.
   wait_for 10 "the settings window to close after saving" no_window_of_size $settings_window_size
-  focus "$main"
-  xdotool key --clearmodifiers alt+F4
-  wait_for 10 "the program to end" process_ended "$app_pid"
-  wait "$app_pid" || fail "the program ended with exit code $?"
-  app_pid=""
+  close_wine_program "$main"
 }
 
 mkdir "$work/ns"

@@ -14,7 +14,7 @@ exe=$1
 
 mkdir -p "$work/prog/ns"
 cp "$exe" "$work/prog/velmora.exe"
-run_wine "$work/prog/velmora.exe" >"$work/app.log" 2>&1 &
+"$wine" "$work/prog/velmora.exe" >"$work/app.log" 2>&1 &
 app_pid=$!
 
 # scaled_window W H: the visible window of 1.5 times W x H (Qt rounds the
@@ -58,5 +58,8 @@ focus "$main"
 click "$main" 86 257
 wait_for 10 "the settings window at 150 %" scaled_window 571 713
 shot "$(scaled_window 571 713)" windows-settings-150
+click "$(scaled_window 571 713)" 126 1017 # "Abbrechen"
+wait_for 10 "the settings window to close" no_scaled_window 571 713
+close_wine_program "$main"
 
 echo "PASS: 150 %"

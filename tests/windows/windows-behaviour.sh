@@ -44,7 +44,7 @@ REG
 run_wine regedit /S "$work/shell.reg" >/dev/null 2>&1 || fail "regedit failed"
 
 # Another program holds locked.hof open for writing, sharing nothing.
-run_wine "$work/helper.exe" hold "$(windows_path "$work/in/locked.hof")" >"$work/helper.log" 2>&1 &
+"$wine" "$work/helper.exe" hold "$(windows_path "$work/in/locked.hof")" >"$work/helper.log" 2>&1 &
 holder_pid=$!
 wait_for 20 "the other program to hold the file" test -f "$work/in/locked.hof.held"
 release_holder() {
@@ -53,7 +53,7 @@ release_holder() {
 }
 trap 'release_holder; cleanup' EXIT
 
-run_wine "$work/prog/velmora.exe" >"$work/app.log" 2>&1 &
+"$wine" "$work/prog/velmora.exe" >"$work/app.log" 2>&1 &
 app_pid=$!
 main=$(wait_for_main_window)
 focus "$main"
@@ -99,5 +99,6 @@ click "$main" 264 171
 wait_for 20 "the shell to start the browser" test -s "$work/url.txt"
 url=$(cat "$work/url.txt")
 [ "$url" = "https://www.velmora-editor.de/redirectService/redirectID=1.php" ] || fail "the shell got \"$url\""
+close_wine_program "$main"
 
 echo "PASS: Windows behaviour"

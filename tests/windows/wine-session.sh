@@ -5,7 +5,7 @@
 # last, so that no Windows process is left behind.
 #
 #   start_wine [DPI]   DPI 96 (default) or 144 for a display at 150 %
-#   run_wine PROGRAM ARGS...
+#   run_wine PROGRAM ARGS...   ("$wine" PROGRAM & in the background)
 #   stop_wine
 #
 # Wine passes no QT_* variable on: a Qt variable goes in as WINEQT_*.
@@ -53,6 +53,9 @@ REG
   "$wine" regedit /S "$work/wine-settings.reg" >/dev/null 2>&1 || fail "regedit failed"
 }
 
+# A program started in the background is started as "$wine" PROGRAM &, not
+# through this function: its process id is then Wine's own, which the tests
+# wait for and end.
 run_wine() { "$wine" "$@"; }
 
 # wine_frames_by_wine on|off: with "on", Wine draws the windows' frames
@@ -87,6 +90,23 @@ stop_wine() {
   wineserver -w 2>/dev/null || true
   wine_started=""
 }
+
+# close_wine_program MAIN_WINDOW: closes the program of app_pid as a user
+# does (Alt+F4 on its main window), which must end it with exit code 0, and
+# waits until its window has gone, so that the next test in the same display
+# does not find it. Needs tests/support/xsession.sh.
+close_wine_program() {
+  local main=$1 code=0
+  focus "$main"
+  xdotool key --clearmodifiers alt+F4
+  wait_for 10 "the program to end" process_ended "$app_pid"
+  wait "$app_pid" || code=$?
+  app_pid=""
+  [ "$code" -eq 0 ] || fail "the program ended with exit code $code"
+  wait_for 10 "its main window to go" window_gone "$main"
+}
+
+window_gone() { ! xdotool search --onlyvisible --classname . 2>/dev/null | grep -qx "$1"; }
 
 # The Windows path of a Unix path (Wine maps / to Z:).
 windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
