@@ -12,7 +12,6 @@
 # Usage: scripts/build-qt-mingw.sh
 # Environment: VELMORA_QT_CACHE (default /var/cache/velmora/qt-mingw)
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
 cache="${VELMORA_QT_CACHE:-/var/cache/velmora/qt-mingw}"
 jobs=$(nproc)
 

@@ -106,8 +106,17 @@ shot() {
 
 # Qt's own texts in the open dialog are German ("Suchen in:", "Dateiname:",
 # "Abbrechen"): kept as a screenshot of the windows run.
+# Wine fills its dialog's folder tree (the left pane) last.
+dialog_drawn() {
+  [[ $exe == *.exe ]] || return 0
+  local mean
+  mean=$(import -window "$1" -crop 140x80+10+45 +repage -colorspace Gray -format '%[fx:mean]' info: 2>/dev/null)
+  awk -v m="$mean" 'BEGIN { exit !(m != "" && m < 0.98) }'
+}
 dialog_shown() {
-  if [ "$mode" = windows ]; then shot "$1" open-dialog; fi
+  [ "$mode" = windows ] || return 0
+  wait_for 10 "the dialog to be drawn" dialog_drawn "$1"
+  shot "$1" open-dialog
 }
 
 if [ "$mode" = windows ]; then

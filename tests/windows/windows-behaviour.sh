@@ -64,12 +64,6 @@ focus "$main"
 # list is looked at once that window has gone again, as it lies over it.
 list_empty() { ! list_filled "$1"; }
 click "$main" 492 311
-# Wine's own dialog, with the title and the one filter entry (screenshot).
-wait_for 10 "the open dialog" visible_window "Lade die original .hof Datei!"
-if [ -n "${VELMORA_SCREENSHOT_DIR:-}" ]; then
-  mkdir -p "$VELMORA_SCREENSHOT_DIR"
-  import -window "$(visible_window "Lade die original .hof Datei!")" "$VELMORA_SCREENSHOT_DIR/windows-open-dialog.png"
-fi
 run_dialog "Lade die original .hof Datei!" locked.hof
 click "$main" 57 171 # "Einstellungen"
 wait_for 10 "the settings window" window_of_size 571x713

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A Wine prefix of its own for the Windows tests, in the scratch folder of
 # tests/support/xsession.sh (source that first): Wine's fonts and Liberation
 # Sans standing in for Arial, Arial Black and Tahoma, and the wineserver

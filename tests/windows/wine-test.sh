@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The start of every Windows test script that runs inside the Xvfb display
 # and Wine prefix of tests/windows/test-under-wine.sh: the failure report,
 # the X session helpers and the Wine session helpers.
