@@ -16,12 +16,23 @@ cache="${VELMORA_QT_CACHE:-/var/cache/velmora/qt-mingw}"
 jobs=$(nproc)
 
 # The options decide the cache key, together with the host Qt's version.
+# Optimised for size, and without what Velmora and its tests never use (the
+# Direct2D platform plug-in among it), which also shortens the build by
+# about a fifth. The wintab header is missing from Debian's tarball (no
+# tablet events); the direct2d feature itself must stay, the Windows
+# platform plug-in does not link without it.
 options=(
-  -release -static -static-runtime -qt-host-path /usr
+  -release -optimize-size -static -static-runtime -qt-host-path /usr
   -nomake examples -nomake tests -no-opengl -no-dbus -no-icu -no-zstd
   -qt-zlib -qt-libpng -no-libjpeg -no-gif -qt-freetype -qt-harfbuzz -qt-pcre
   -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-concurrent
-  -no-feature-xml -no-feature-vulkan -no-feature-tabletevent
+  -no-feature-xml -no-feature-vulkan -no-feature-tabletevent -no-feature-direct2d1_1
+  -no-feature-graphicsview -no-feature-mdiarea -no-feature-calendarwidget -no-feature-datetimeedit
+  -no-feature-lcdnumber -no-feature-dial -no-feature-colordialog -no-feature-fontdialog
+  -no-feature-wizard -no-feature-undocommand -no-feature-undostack -no-feature-undogroup
+  -no-feature-undoview -no-feature-textodfwriter -no-feature-movie -no-feature-textmarkdownreader
+  -no-feature-textmarkdownwriter -no-feature-pdf -no-feature-dockwidget -no-feature-toolbox
+  -no-feature-splashscreen
 )
 host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
 key=$(printf '%s\n' "$host_version" "${options[@]}" | sha256sum | cut -c1-12)
