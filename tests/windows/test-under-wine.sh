@@ -94,6 +94,8 @@ bash "$root/tests/e2e/e2e.sh" sample "$build/app/velmora.exe" "$root/examples/be
 real_file="$root/../shared/data/real/landkreis-glesien.hof"
 if [ -f "$real_file" ]; then
   bash "$root/tests/e2e/e2e.sh" realfile "$build/app/velmora.exe" "$real_file"
+else
+  echo "SKIP: realfile (no $real_file)"
 fi
 bash "$root/tests/e2e/e2e.sh" windows "$build/app/velmora.exe" "$root/examples/beispiel.hof"
 
