@@ -94,8 +94,20 @@ void TEntryPanel::BuildEntryBox(QWidget* window)
         SetTextColour(box, kGreyColour);
         flagBoxes_[At(which)] = box;
     };
-    auto symbolButton = [&](std::size_t index, const QString& name, const QString& text, int x, int y) {
-        symbolButtons_[index] = MakeButton(groupBox1, name, text, x, y, 31, 19);
+    // A matrix line: its field, "Fett" and the buttons that append "µ", "]"
+    // and "[" (m_, u_, s_ with the line's number).
+    auto matrixLine = [&](int line, const QString& labelName, const QString& editName, TEditField which, TFlag bold,
+                          int top) {
+        const QString number = QString::number(line);
+        fieldLabel(groupBox1, labelName, QStringLiteral("Zeile %1 der Matrix:").arg(number), top);
+        field(groupBox1, editName, which, top);
+        option(QStringLiteral("fett") + number, QStringLiteral("Fett"), 342, top + 4, 55, bold, true, groupBox1);
+        const std::size_t first = static_cast<std::size_t>(line - 1) * 3;
+        const char* const symbols[] = {"m_", "u_", "s_"};
+        const QString captions[] = {QStringLiteral("+ µ"), QStringLiteral("+ ]"), QStringLiteral("+ [")};
+        for (std::size_t i = 0; i < 3; ++i)
+            symbolButtons_[first + i] = MakeButton(groupBox1, QLatin1String(symbols[i]) + number, captions[i],
+                                                   396 + 36 * static_cast<int>(i), top, 31, 19);
     };
 
     fieldLabel(groupBox1, QStringLiteral("Label13"), QStringLiteral("Name des Ziels:"), 18);
@@ -110,19 +122,8 @@ void TEntryPanel::BuildEntryBox(QWidget* window)
     fieldLabel(groupBox2, QStringLiteral("Label22"), QStringLiteral("Zielanzeige (IBIS2):"), 69);
     field(groupBox2, QStringLiteral("Edit5"), TEditField::Ibis2, 69);
 
-    fieldLabel(groupBox1, QStringLiteral("Label14"), QStringLiteral("Zeile 1 der Matrix:"), 150);
-    field(groupBox1, QStringLiteral("Edit6"), TEditField::Matrix1, 150);
-    option(QStringLiteral("fett1"), QStringLiteral("Fett"), 342, 154, 55, TFlag::Bold1, true, groupBox1);
-    symbolButton(0, QStringLiteral("m_1"), QStringLiteral("+ µ"), 396, 150);
-    symbolButton(1, QStringLiteral("u_1"), QStringLiteral("+ ]"), 432, 150);
-    symbolButton(2, QStringLiteral("s_1"), QStringLiteral("+ ["), 468, 150);
-
-    fieldLabel(groupBox1, QStringLiteral("Label16"), QStringLiteral("Zeile 2 der Matrix:"), 180);
-    field(groupBox1, QStringLiteral("Edit7"), TEditField::Matrix2, 180);
-    option(QStringLiteral("fett2"), QStringLiteral("Fett"), 342, 184, 55, TFlag::Bold2, true, groupBox1);
-    symbolButton(3, QStringLiteral("m_2"), QStringLiteral("+ µ"), 396, 180);
-    symbolButton(4, QStringLiteral("u_2"), QStringLiteral("+ ]"), 432, 180);
-    symbolButton(5, QStringLiteral("s_2"), QStringLiteral("+ ["), 468, 180);
+    matrixLine(1, QStringLiteral("Label14"), QStringLiteral("Edit6"), TEditField::Matrix1, TFlag::Bold1, 150);
+    matrixLine(2, QStringLiteral("Label16"), QStringLiteral("Edit7"), TEditField::Matrix2, TFlag::Bold2, 180);
 
     option(QStringLiteral("invertiert"), QStringLiteral("Invertierte Schrift"), 342, 210, 121, TFlag::Inverted, false,
            groupBox1);

@@ -33,10 +33,7 @@ fail() {
   for log in "$work"/*.log; do
     [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 20 "$log"; } >&2
   done
-  if [ -n "${DISPLAY:-}" ]; then
-    import -window root "$work/failure.png" 2>/dev/null && cp "$work/failure.png" "${TMPDIR:-/tmp}/velmora-e2e-failure.png" &&
-      echo "screen at failure: ${TMPDIR:-/tmp}/velmora-e2e-failure.png" >&2
-  fi
+  save_failure_screen e2e
   exit 1
 }
 
@@ -98,31 +95,24 @@ close_windows_program() {
   close_wine_program "$main"
 }
 
-shot() {
-  [ -n "${VELMORA_SCREENSHOT_DIR:-}" ] || return 0
-  mkdir -p "$VELMORA_SCREENSHOT_DIR"
-  import -window "$1" "$VELMORA_SCREENSHOT_DIR/$shot_prefix$2.png"
-}
 
 # Qt's own texts in the open dialog are German ("Suchen in:", "Dateiname:",
 # "Abbrechen"): kept as a screenshot of the windows run.
 # Wine fills its dialog's folder tree (the left pane) last.
 dialog_drawn() {
   [[ $exe == *.exe ]] || return 0
-  local mean
-  mean=$(import -window "$1" -crop 140x80+10+45 +repage -colorspace Gray -format '%[fx:mean]' info: 2>/dev/null)
-  awk -v m="$mean" 'BEGIN { exit !(m != "" && m < 0.98) }'
+  area_darker "$1" 140x80+10+45 0.98
 }
 dialog_shown() {
   [ "$mode" = windows ] || return 0
   wait_for 10 "the dialog to be drawn" dialog_drawn "$1"
-  shot "$1" open-dialog
+  shot "$1" "${shot_prefix}open-dialog"
 }
 
 if [ "$mode" = windows ]; then
   # The intro shows for about 1.5 s; catch it while it is there.
   wait_for 10 "the intro window" window_of_size 596x441
-  shot "$(window_of_size 596x441)" intro
+  shot "$(window_of_size 596x441)" "${shot_prefix}intro"
 fi
 
 if [ "$mode" = fade ]; then
@@ -167,26 +157,26 @@ case "$mode" in
     name_shown() { [ "$(name_field)" != "$empty_name" ]; }
     click "$main" 200 450
     wait_for 10 "the row's name in its field" name_shown
-    shot "$main" main-list
+    shot "$main" "${shot_prefix}main-list"
     click "$main" 690 389
     xdotool key End
     xdotool type --delay 20 " Nord"
     ;;
   windows)
     click "$main" 200 450
-    shot "$main" main
+    shot "$main" "${shot_prefix}main"
     click "$main" 57 171     # "Einstellungen"
     wait_for 10 "the settings window" window_of_size 571x713
     settings=$(window_of_size 571x713)
     expect_title "$settings" ""
-    shot "$settings" settings
+    shot "$settings" "${shot_prefix}settings"
     click "$settings" 84 678 # "Abbrechen"
     wait_for 10 "the settings window to close" no_window_of_size 571x713
     click "$main" 162 171    # "Info und Copyright"
     wait_for 10 "the info window" window_of_size 571x696
     info=$(window_of_size 571x696)
     expect_title "$info" ""
-    shot "$info" info
+    shot "$info" "${shot_prefix}info"
     click "$info" 474 666 # "Schließen"
     wait_for 10 "the info window to close" no_window_of_size 571x696
     close_windows_program

@@ -90,11 +90,29 @@ expect_title() {
   [ "$title" = "$2" ] || fail "window title \"$title\", expected \"$2\""
 }
 
-# The destination list shows entries: its area is no longer plain white.
-list_filled() {
+# area_darker WINDOW GEOMETRY LIMIT: the mean grey of the window's area
+# (WxH+X+Y, as the screen shows it) lies below LIMIT (1 is plain white).
+area_darker() {
   local mean
-  mean=$(import -window "$1" -crop 249x213+152+410 +repage -colorspace Gray -format '%[fx:mean]' info: 2>/dev/null)
-  awk -v m="$mean" 'BEGIN { exit !(m != "" && m < 0.995) }'
+  mean=$(import -window "$1" -crop "$2" +repage -colorspace Gray -format '%[fx:mean]' info: 2>/dev/null)
+  awk -v m="$mean" -v limit="$3" 'BEGIN { exit !(m != "" && m < limit) }'
+}
+
+# The destination list shows entries: its area is no longer plain white.
+list_filled() { area_darker "$1" 249x213+152+410 0.995; }
+
+# shot WINDOW NAME: NAME.png of the window into $VELMORA_SCREENSHOT_DIR, when set.
+shot() {
+  [ -n "${VELMORA_SCREENSHOT_DIR:-}" ] || return 0
+  mkdir -p "$VELMORA_SCREENSHOT_DIR"
+  import -window "$1" "$VELMORA_SCREENSHOT_DIR/$2.png"
+}
+
+# save_failure_screen NAME: the whole screen, for a failing test's report.
+save_failure_screen() {
+  [ -n "${DISPLAY:-}" ] || return 0
+  local picture="${TMPDIR:-/tmp}/velmora-$1-failure.png"
+  import -window root "$picture" 2>/dev/null && echo "screen at failure: $picture" >&2
 }
 
 # run_dialog TITLE TEXT: types TEXT into the file name field of the modal

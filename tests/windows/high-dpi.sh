@@ -35,12 +35,6 @@ scaled_window() {
 }
 no_scaled_window() { ! scaled_window "$1" "$2"; }
 
-shot() {
-  [ -n "${VELMORA_SCREENSHOT_DIR:-}" ] || return 0
-  mkdir -p "$VELMORA_SCREENSHOT_DIR"
-  import -window "$1" "$VELMORA_SCREENSHOT_DIR/$2.png"
-}
-
 wait_for 20 "the main window at 150 %" scaled_window 1065 813
 wait_for 10 "the intro window to go" no_scaled_window 596 441
 main=$(scaled_window 1065 813)

@@ -29,6 +29,16 @@ stage() {
   echo "== $*"
 }
 
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+# shellcheck source=../support/xsession.sh
+. "$root/tests/support/xsession.sh"
+# shellcheck source=wine-session.sh
+. "$root/tests/windows/wine-session.sh"
+trap 'stop_wine; cleanup' EXIT
+
 if [ -n "$model_only" ]; then
   echo "== Windows build of the model (MinGW-w64)"
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
@@ -36,15 +46,10 @@ if [ -n "$model_only" ]; then
     -DVELMORA_WERROR="${VELMORA_WERROR:-OFF}" >/dev/null
   cmake --build "$build" -j "$(nproc)" --target velmora_model_tests
   echo "== Model tests under Wine"
-  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  export WINEPREFIX
-  WINEPREFIX="$(mktemp -d -t velmora-wine.XXXXXX)"
+  # Console programs only: no display.
   unset DISPLAY WAYLAND_DISPLAY
-  trap 'wineserver -k 2>/dev/null || true; wineserver -w 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
-  wineserver -p
-  wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-  "$wine" wineboot --init >/dev/null 2>&1
-  "$wine" "$build/tests/velmora_model_tests.exe" --gtest_brief=1
+  start_wine
+  run_wine "$build/tests/velmora_model_tests.exe" --gtest_brief=1 || fail "model tests"
   exit 0
 fi
 
@@ -56,16 +61,6 @@ zip_file=$(VELMORA_WINDOWS_TESTS=ON bash "$root/scripts/build-windows.sh" "$buil
 # at 150 % below). The others test what does not differ from Linux.
 ui_tests=(StartupTest WindowRuleTest MainWindowTest SettingsWindowTest LayoutTest)
 cmake --build "$build" -j "$(nproc)" --target velmora_model_tests velmora_test_helper "${ui_tests[@]}"
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-# shellcheck source=../support/xsession.sh
-. "$root/tests/support/xsession.sh"
-# shellcheck source=wine-session.sh
-. "$root/tests/windows/wine-session.sh"
-trap 'stop_wine; cleanup' EXIT
 
 stage "Wine session (Xvfb, prefix, fonts)"
 start_xvfb

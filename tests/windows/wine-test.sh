@@ -6,8 +6,7 @@
 fail() {
   echo "FAIL: $*" >&2
   [ -s "$work/app.log" ] && cat "$work/app.log" >&2
-  local picture="${TMPDIR:-/tmp}/velmora-wine-failure.png"
-  import -window root "$picture" 2>/dev/null && echo "screen at failure: $picture" >&2
+  save_failure_screen wine
   exit 1
 }
 # shellcheck source=../support/xsession.sh
