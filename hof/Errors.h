@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace velmora {
 
@@ -14,10 +15,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A file cannot be opened for reading.
+// A file cannot be opened for reading, or a read fails. Where the system
+// refused, its error code comes along, so that a caller can tell a missing
+// file from one it may not read.
 class EFOpenError : public EVelmoraError {
 public:
     using EVelmoraError::EVelmoraError;
+    EFOpenError(const std::string& message, std::error_code code) : EVelmoraError(message), code_(code) {}
+    std::error_code Code() const { return code_; }
+
+private:
+    std::error_code code_;
 };
 
 // A file that is not loaded as it stands, although it could be opened: it

@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "FileAccess.h"
+#include "GermanTexts.h"
 #include "HofSave.h"
 #include "LoadCheck.h"
 
@@ -11,25 +12,32 @@ namespace velmora {
 
 void THofWorkspace::Load(const std::filesystem::path& file)
 {
+    Load(file, ReadChunkFromFile);
+}
+
+void THofWorkspace::Load(const std::filesystem::path& file, const TChunkReader& reader)
+{
     // The file is read and checked before anything changes, so a refused
     // load leaves the former document, its list and the editor as they were.
     TLineList lines;
     THofIndex index;
     try {
         try {
-            std::string bytes = ReadWholeFile(file);
+            std::string bytes = ReadWholeFile(file, reader);
             CheckLoadableText(bytes, file);
             lines.SetText(std::move(bytes));
         } catch (const EFileRefused&) {
             throw;
-        } catch (const EFOpenError&) {
-            // An unreadable file loads as an empty one, without a message.
+        } catch (const EFOpenError& failure) {
+            // Only a file that is not there loads as an empty one, without a
+            // message. One that is there but cannot be read would otherwise
+            // cost the open work for nothing.
+            if (!file.empty() && !MeansNoSuchFile(failure.Code()))
+                throw EFileRefused(texts::Unreadable(file, ReadFailureReason(failure.Code())));
         }
         index.Build(lines);
     } catch (const std::bad_alloc&) {
-        throw EFileRefused("Die Datei \xE2\x80\x9E" + PathForMessage(file) +
-                           "\xE2\x80\x9C ist zu gro\xC3\x9F f\xC3\xBCr den freien Arbeitsspeicher und wird nicht "
-                           "geladen.");
+        throw EFileRefused(texts::TooLargeForMemory(file));
     }
     Editor.Disarm();
     LoadedFile = file;

@@ -1,7 +1,7 @@
 #include "LoadCheck.h"
 
 #include "Errors.h"
-#include "FileAccess.h"
+#include "GermanTexts.h"
 #include "LineList.h"
 
 #include <algorithm>
@@ -46,16 +46,9 @@ void CheckLoadableText(std::string_view bytes, const std::filesystem::path& file
     const std::size_t nul = bytes.find('\0');
     if (nul == std::string_view::npos)
         return;
-    const std::string name = "\xE2\x80\x9E" + PathForMessage(file) + "\xE2\x80\x9C";
     if (LooksLikeUtf16(bytes))
-        throw EFileRefused("Die Datei " + name +
-                           " ist als UTF-16 (Unicode) gespeichert und wird nicht geladen. Bitte sie im Texteditor "
-                           "als ANSI / Windows-1252 speichern und dann erneut laden.");
-    throw EFileRefused("Die Datei " + name + " wird nicht geladen: Sie enth\xC3\xA4lt in Zeile " +
-                       std::to_string(LineOf(bytes, nul)) + " ein Nullbyte (Byte " + std::to_string(nul + 1) + " von " +
-                       std::to_string(bytes.size()) +
-                       "). Alles ab dort ginge beim Laden und Speichern verloren; eine .hof-Datei enth\xC3\xA4lt "
-                       "keine Nullbytes.");
+        throw EFileRefused(texts::SavedAsUtf16(file));
+    throw EFileRefused(texts::HoldsANul(file, LineOf(bytes, nul), nul + 1, bytes.size()));
 }
 
 } // namespace velmora

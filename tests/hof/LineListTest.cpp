@@ -3,7 +3,7 @@
 #include "hof/LineList.h"
 
 #include "../support/Lines.h"
-#include "../support/SystemText.h"
+#include "hof/FileAccess.h"
 #include "../support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ using testing::WriteBytes;
 using Lines = std::vector<std::string>;
 
 #ifdef _WIN32
-const std::string kNoSuchFileText = testing::SystemErrorText(ERROR_FILE_NOT_FOUND);
+const std::string kNoSuchFileText = SystemErrorText(ERROR_FILE_NOT_FOUND);
 #else
 constexpr const char* kNoSuchFileText = "No such file or directory";
 #endif

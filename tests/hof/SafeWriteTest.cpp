@@ -6,7 +6,7 @@
 #include "hof/LineList.h"
 
 #include "../support/Lines.h"
-#include "../support/SystemText.h"
+#include "hof/FileAccess.h"
 #include "../support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ using testing::WriteBytes;
 namespace fs = std::filesystem;
 
 #ifdef _WIN32
-const std::string kMissingFolderText = testing::SystemErrorText(ERROR_PATH_NOT_FOUND);
+const std::string kMissingFolderText = SystemErrorText(ERROR_PATH_NOT_FOUND);
 #else
 constexpr const char* kMissingFolderText = "No such file or directory";
 #endif

@@ -11,7 +11,7 @@
 #include "settings/Settings.h"
 
 #include "../support/Lines.h"
-#include "../support/SystemText.h"
+#include "hof/FileAccess.h"
 #include "../support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,6 @@ namespace fs = std::filesystem;
 using testing::LinesOf;
 using testing::ListOf;
 using testing::ReadBytes;
-using testing::SystemErrorText;
 using testing::TempFolder;
 using testing::WriteBytes;
 using Lines = std::vector<std::string>;

@@ -1,0 +1,49 @@
+#pragma once
+// What the two systems' file access sources share beyond the public header.
+
+#include "Errors.h"
+#include "FileAccess.h"
+#include "GermanTexts.h"
+
+#include <string>
+
+namespace velmora {
+
+// The system's text without trailing blanks, control characters and periods.
+std::string StrippedSystemText(std::string text);
+// The system's text of an error, whichever category it comes in.
+std::string SystemErrorText(std::error_code code);
+
+// The refusal of a file above kLargestReadableFile.
+inline EFileRefused TooLargeRefusal(const std::filesystem::path& path, std::uintmax_t size)
+{
+    constexpr std::uintmax_t kMegabyte = std::uintmax_t{1} << 20;
+    return EFileRefused(texts::TooLarge(path, (size + kMegabyte - 1) / kMegabyte, kLargestReadableFile / kMegabyte));
+}
+
+// Collects a file's bytes from its chunks, held to the size limit also
+// when the file grows while it is read.
+template <class ReadNext> std::string ReadAllChunks(const std::filesystem::path& path, std::uintmax_t sizeHint,
+                                                    const TChunkReader& reader, ReadNext&& readNext)
+{
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(sizeHint));
+    const TRawRead raw = readNext;
+    char buffer[1 << 16];
+    for (;;) {
+        std::size_t got = 0;
+        try {
+            got = reader(buffer, sizeof buffer, raw);
+        } catch (const std::system_error& failure) {
+            throw EFOpenError(OpenErrorMessage(path, SystemErrorText(failure.code())), failure.code());
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, got);
+        if (bytes.size() > kLargestReadableFile)
+            throw TooLargeRefusal(path, bytes.size());
+    }
+    return bytes;
+}
+
+} // namespace velmora
