@@ -11,9 +11,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
+#include <system_error>
 
 #ifndef _WIN32
+#include "../support/ChildProcess.h"
+
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 #endif
 
 namespace velmora {
@@ -38,6 +46,38 @@ struct LoadedWorkspace {
     fs::path former;
     THofWorkspace workspace;
 };
+
+// After a load that did not happen: what is wrong with the open work, or
+// nothing. The document is compared with the text it had before.
+std::string OpenWorkChanged(const THofWorkspace& workspace, const fs::path& former, const std::string& text)
+{
+    std::string changes;
+    if (workspace.LoadedFile != former)
+        changes += "file name; ";
+    if (workspace.Document.Lines.Text() != text)
+        changes += "document; ";
+    if (workspace.Index.Count() != 1)
+        changes += "list; ";
+    if (!workspace.Editor.IsArmed() || workspace.Editor.SelectedHeaderPosition() != "0")
+        changes += "selection; ";
+    if (!workspace.SaveEnabled)
+        changes += "step 3; ";
+    return changes;
+}
+
+// Which of the message's expected parts it lacks, and whether it names the
+// file.
+std::string MissingFromMessage(const std::string& message, const fs::path& file, const std::vector<std::string>& parts)
+{
+    std::string missing;
+    for (const std::string& part : parts) {
+        if (message.find(part) == std::string::npos)
+            missing += "\"" + part + "\" not in \"" + message + "\"; ";
+    }
+    if (message.find(file.string()) == std::string::npos)
+        missing += "no file name in \"" + message + "\"; ";
+    return missing;
+}
 
 // Well-formed UTF-8, as far as a message needs: lead and follow bytes.
 bool IsUtf8(const std::string& text)
@@ -135,6 +175,22 @@ std::vector<LoadCase> LoadCases()
                      [](const TempFolder&) { return fs::path("/dev/zero"); },
                      kRefused,
                      {"keine gew\xC3\xB6hnliche Datei"}});
+    cases.push_back({"socket",
+                     [](const TempFolder& folder) {
+                         const fs::path path = folder / "socket.hof";
+                         sockaddr_un address{};
+                         address.sun_family = AF_UNIX;
+                         path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+                         const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                         const bool bound =
+                             ::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+                         ::close(listener);
+                         if (!bound)
+                             throw std::runtime_error("no socket");
+                         return path;
+                     },
+                     kRefused,
+                     {"keine gew\xC3\xB6hnliche Datei"}});
 #endif
     return cases;
 }
@@ -169,17 +225,115 @@ TEST(WorkspaceLoad, RefusedFilesChangeNothingAndSayWhatIsWrong)
         }
         // Everything as before the load: document, list, file name, the
         // armed editor on its entry, and the file itself.
-        EXPECT_EQ(workspace.LoadedFile, loaded.former);
-        EXPECT_EQ(workspace.Document.Lines.Text(), kFormerFile);
-        EXPECT_EQ(workspace.Index.Count(), 1);
-        EXPECT_TRUE(workspace.Editor.IsArmed());
-        EXPECT_EQ(workspace.Editor.SelectedHeaderPosition(), "0");
-        EXPECT_TRUE(workspace.SaveEnabled);
+        EXPECT_EQ(OpenWorkChanged(workspace, loaded.former, kFormerFile), "");
         if (regular && !bytes.empty()) {
             EXPECT_EQ(ReadBytes(file), bytes);
         }
     }
 }
+
+TEST(WorkspaceLoad, AReadErrorHalfwayKeepsTheEditedWork)
+{
+    TempFolder folder;
+    LoadedWorkspace loaded(folder);
+    THofWorkspace& workspace = loaded.workspace;
+    workspace.Editor.SetFieldText(TEditField::Name, "Bearbeitet");
+    const std::string edited = workspace.Document.Lines.Text();
+    ASSERT_NE(edited, kFormerFile);
+    workspace.KeptSaveName = folder / "gespeichert";
+
+    const fs::path file = folder / "big.hof";
+    WriteBytes(file, std::string(200'000, 'x'));
+    std::size_t delivered = 0;
+    const TChunkReader failsAfter64KiB = [&](char* buffer, std::size_t size, const TRawRead& raw) -> std::size_t {
+        if (delivered >= 64 * 1024)
+            throw std::system_error(std::make_error_code(std::errc::io_error));
+        const std::size_t got = raw(buffer, size);
+        delivered += got;
+        return got;
+    };
+    try {
+        workspace.Load(file, failsAfter64KiB);
+        ADD_FAILURE() << "loaded";
+    } catch (const EFileRefused& refused) {
+        EXPECT_EQ(MissingFromMessage(refused.what(), file, {"Fehler des Datentr\xC3\xA4gers"}), "");
+    }
+    EXPECT_EQ(delivered, 64u * 1024);
+    EXPECT_EQ(OpenWorkChanged(workspace, loaded.former, edited), "");
+    EXPECT_EQ(workspace.KeptSaveName, folder / "gespeichert");
+    // The edit still goes on where it was.
+    workspace.Editor.SetFieldText(TEditField::Name, "Weiter");
+    EXPECT_NE(workspace.Document.Lines.Text().find("Weiter"), std::string::npos);
+}
+
+#ifndef _WIN32
+// What another user may not open is refused with its reason, and his open
+// work stays: run as "nobody" over files of root's.
+TEST(WorkspaceLoad, WhatTheUserMayNotOpenIsRefusedAndTheWorkStays)
+{
+    if (!testing::CanActAsNobody())
+        GTEST_SKIP() << "only root can act as another user";
+    const struct {
+        const char* what;
+        std::function<fs::path(const fs::path&)> make;
+        std::vector<std::string> messageParts;
+    } cases[] = {
+        {"a file of root's that only root may read",
+         [](const fs::path& box) {
+             WriteBytes(box / "root.hof", "[addterminus]\r\n1\r\nZoo\r\n");
+             ::chmod((box / "root.hof").c_str(), 0600);
+             return box / "root.hof";
+         },
+         {"keine Berechtigung"}},
+        {"a file in a folder he may not enter",
+         [](const fs::path& box) {
+             fs::create_directory(box / "closed");
+             WriteBytes(box / "closed" / "in.hof", "a\r\n");
+             ::chmod((box / "closed").c_str(), 0700);
+             return box / "closed" / "in.hof";
+         },
+         {"keine Berechtigung"}},
+        // Its type is looked at first: the device is not even opened, and
+        // refused as what it is.
+        {"a device he may not open",
+         [](const fs::path& box) {
+             if (::mknod((box / "device.hof").c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+                 return fs::path();
+             return box / "device.hof";
+         },
+         {"keine gew\xC3\xB6hnliche Datei"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        ::chmod(folder.Path().c_str(), 0755);
+        WriteBytes(folder / "former.hof", kFormerFile);
+        ::chmod((folder / "former.hof").c_str(), 0644);
+        const fs::path file = c.make(folder.Path());
+        if (file.empty()) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": no device nodes here\n";
+            continue;
+        }
+        const std::string failures = testing::RunInChild([&] {
+            testing::BecomeNobody();
+            THofWorkspace workspace;
+            workspace.Load(folder / "former.hof");
+            workspace.Editor.ListBox1Click(0);
+            workspace.Editor.SetFieldText(TEditField::Name, "Bearbeitet");
+            const std::string edited = workspace.Document.Lines.Text();
+            std::string result;
+            try {
+                workspace.Load(file);
+                result += "loaded; ";
+            } catch (const EFileRefused& refused) {
+                result += MissingFromMessage(refused.what(), file, c.messageParts);
+            }
+            return result + OpenWorkChanged(workspace, folder / "former.hof", edited);
+        });
+        EXPECT_EQ(failures, "");
+    }
+}
+#endif
 
 TEST(WorkspaceLoad, AFileCutShortByItsNulCannotBeSavedOverItself)
 {
