@@ -157,6 +157,87 @@ TEST(WindowsSharing, SavingOverAFileHeldOpenElsewhereFailsAndKeepsIt)
     }
 }
 
+TEST(WindowsSharing, AFileHeldOpenForWritingIsNotLoadedAndTheOpenWorkStays)
+{
+    TempFolder folder;
+    WriteBytes(folder / "former.hof", "[addterminus]\r\n1\r\nZoo\r\n");
+    WriteBytes(folder / "held.hof", "[addterminus]\r\n2\r\nHeld\r\n");
+    THofWorkspace workspace;
+    workspace.Load(folder / "former.hof");
+    workspace.Editor.ListBox1Click(0);
+    workspace.Editor.SetFieldText(TEditField::Name, "Bearbeitet");
+    const std::string edited = workspace.Document.Lines.Text();
+
+    const HeldFile held(folder / "held.hof", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
+    ASSERT_TRUE(held.IsOpen());
+    try {
+        workspace.Load(folder / "held.hof");
+        ADD_FAILURE() << "loaded";
+    } catch (const EFileRefused& refused) {
+        const std::string message = refused.what();
+        EXPECT_NE(message.find(MessagePath(folder / "held.hof")), std::string::npos) << message;
+        EXPECT_NE(message.find("anderes Programm"), std::string::npos) << message;
+    }
+    EXPECT_EQ(workspace.Document.Lines.Text(), edited);
+    EXPECT_EQ(workspace.LoadedFile, folder / "former.hof");
+    EXPECT_EQ(workspace.Index.Count(), 1);
+    EXPECT_TRUE(workspace.Editor.IsArmed());
+}
+
+TEST(WindowsReplace, TheFormerFileKeepsItsAttributes)
+{
+    TempFolder folder;
+    const fs::path file = folder / "hidden.hof";
+    WriteBytes(file, "former\n");
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+    ListOf({"new"}).WriteToFile(file);
+    EXPECT_EQ(ReadBytes(file), "new\r\n");
+    EXPECT_NE(GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"hidden.hof"}));
+}
+
+TEST(WindowsReplace, AFailedSaveLeavesNoNewFileAndAnOldLeftoverGoes)
+{
+    TempFolder folder;
+    WriteBytes(folder / ".velmora-4242-0.tmp", "left by a save that was cut off");
+    const TChunkWriter halfWriter = [](std::FILE* file, const char* data, std::size_t size) {
+        return WriteChunkToFile(file, data, size / 2);
+    };
+    WriteBytes(folder / "ziele.hof", "former\n");
+    EXPECT_THROW(ListOf({"new"}).WriteToFile(folder / "ziele.hof", halfWriter), EWriteError);
+    EXPECT_EQ(ReadBytes(folder / "ziele.hof"), "former\n");
+    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"ziele.hof"}));
+}
+
+TEST(WindowsPaths, ATargetPathNear260CharactersSaves)
+{
+    // The folder stays below the old limit of 248 characters, which a
+    // folder must keep; the target and the new file beside it pass 260.
+    TempFolder folder;
+    fs::path deep = folder.Path();
+    while (deep.wstring().size() < 225)
+        deep /= L"ordner";
+    fs::create_directories(deep);
+    std::wstring name = L"ziele";
+    while (deep.wstring().size() + 1 + name.size() + 4 < 259)
+        name += L"x";
+    const fs::path target = deep / (name + L".hof");
+    ASSERT_GE(target.wstring().size(), 258u);
+
+    THofWorkspace workspace;
+    workspace.Document.Lines = ListOf({"[addterminus]", "1", "Zoo"});
+    ASSERT_TRUE(workspace.Save(target));
+    THofWorkspace again;
+    again.Load(target);
+    EXPECT_EQ(again.Document.Lines.Text(), "[addterminus]\r\n1\r\nZoo\r\n");
+    // Saved again over itself, through the same long path.
+    ASSERT_TRUE(workspace.Save(target));
+    std::set<std::wstring> entries;
+    for (const auto& entry : fs::directory_iterator(deep))
+        entries.insert(entry.path().filename().wstring());
+    EXPECT_EQ(entries, (std::set<std::wstring>{name + L".hof"}));
+}
+
 TEST(WindowsReadOnly, ReadOnlyFileCanBeLoadedButNotReplaced)
 {
     TempFolder folder;

@@ -3,9 +3,9 @@
 # test-under-wine.sh (WINEPREFIX, DISPLAY):
 # - the open and save dialogs start in the folders of ns\settings.cfg, given
 #   with a drive letter and "\": a bare file name typed there is found in them;
-# - a file that another program holds open for writing cannot be loaded (the
-#   list stays empty), and a save over it fails with the failure box while
-#   the file stays as it was;
+# - a file that another program holds open for writing is not loaded: a
+#   message says why and the document loaded before stays; a save over it
+#   fails with the failure box while the file stays as it was;
 # - "Hilfe" hands the help page to the shell, which starts the program
 #   registered for https addresses (a recorder here).
 #
@@ -58,23 +58,18 @@ app_pid=$!
 main=$(wait_for_main_window)
 focus "$main"
 
-# The held file: the open dialog starts in the open folder, so its bare name
-# is enough. The load ends quietly with an empty list; the settings window,
-# opened after it, shows that the load's handler has run to its end. The
-# list is looked at once that window has gone again, as it lies over it.
-list_empty() { ! list_filled "$1"; }
-click "$main" 492 311
-run_dialog "Lade die original .hof Datei!" locked.hof
-click "$main" 57 171 # "Einstellungen"
-wait_for 10 "the settings window" window_of_size 571x713
-click "$(window_of_size 571x713)" 84 678 # "Abbrechen"
-wait_for 10 "the settings window to close" no_window_of_size 571x713
-wait_for 10 "an empty list (a file held open for writing by another program must not load)" list_empty "$main"
-
-# A free file by its bare name in the open folder.
+# A free file by its bare name: the open dialog starts in the open folder.
 click "$main" 492 311
 run_dialog "Lade die original .hof Datei!" input.hof
 wait_for 10 "the destination list to fill" list_filled "$main"
+
+# The held file is refused with a message that says why, and the document
+# loaded before stays with its list.
+click "$main" 492 311
+run_dialog "Lade die original .hof Datei!" locked.hof
+confirm_message "Datei nicht geladen"
+wait_for 10 "the former list to stay (a file held open for writing by another program must not load)" \
+  list_filled "$main"
 
 # The save dialog starts in the save folder: a bare name lands there.
 click "$main" 492 731
