@@ -33,6 +33,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #ifdef _WIN32
@@ -398,6 +399,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::filesystem::remove(refused, ignored);
         Check(workspace.LoadedFile == loadedBefore, "a refused load changed the loaded file");
         CheckSameLines(lines, before, "a refused load changed the document");
+    }
+
+    if (throughDisk && script.ConsumeIntegralInRange(0, 3) == 0) {
+        // A read that fails after some bytes: refused with a UTF-8 message,
+        // and the open document stays.
+        const std::filesystem::path unreadable = ScratchFile("unreadable.hof");
+        WriteRaw(unreadable, data, fileBytes.size());
+        const auto budget = script.ConsumeIntegralInRange<std::size_t>(0, fileBytes.size());
+        std::size_t delivered = 0;
+        const TChunkReader failing = [&](char* buffer, std::size_t wanted, const TRawRead& raw) -> std::size_t {
+            if (delivered >= budget)
+                throw std::system_error(std::make_error_code(std::errc::io_error));
+            const std::size_t got = raw(buffer, std::min(wanted, budget - delivered));
+            delivered += got;
+            return got;
+        };
+        const std::filesystem::path loadedBefore = workspace.LoadedFile;
+        try {
+            workspace.Load(unreadable, failing);
+            Fail("a file whose read failed was loaded");
+        } catch (const EFileRefused& failure) {
+            Check(IsUtf8(failure.what()), "the message of an unreadable file is no UTF-8");
+        }
+        std::error_code ignored;
+        std::filesystem::remove(unreadable, ignored);
+        Check(workspace.LoadedFile == loadedBefore, "a failed read changed the loaded file");
+        CheckSameLines(lines, before, "a failed read changed the document");
     }
 
     std::int32_t previous = -1;

@@ -23,8 +23,9 @@ inline EFileRefused TooLargeRefusal(const std::filesystem::path& path, std::uint
 
 // Collects a file's bytes from its chunks, held to the size limit also
 // when the file grows while it is read.
-template <class ReadNext> std::string ReadAllChunks(const std::filesystem::path& path, std::uintmax_t sizeHint,
-                                                    const TChunkReader& reader, ReadNext&& readNext)
+template <class ReadNext>
+std::string ReadAllChunks(const std::filesystem::path& path, std::uintmax_t sizeHint, const TChunkReader& reader,
+                          ReadNext&& readNext)
 {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(sizeHint));

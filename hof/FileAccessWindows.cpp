@@ -141,10 +141,8 @@ bool MeansNoSuchFile(std::error_code code)
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_NAME:
     case ERROR_BAD_NETPATH:
-    case ERROR_BAD_NET_NAME:
-        return true;
-    default:
-        return false;
+    case ERROR_BAD_NET_NAME: return true;
+    default: return false;
     }
 }
 
@@ -158,18 +156,14 @@ std::string ReadFailureReason(std::error_code code)
         return texts::SystemSays(SystemErrorText(code));
     }
     switch (code.value()) {
-    case ERROR_ACCESS_DENIED:
-        return texts::NoPermissionToRead();
+    case ERROR_ACCESS_DENIED: return texts::NoPermissionToRead();
     case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-        return texts::HeldOpenForWriting();
+    case ERROR_LOCK_VIOLATION: return texts::HeldOpenForWriting();
     case ERROR_CRC:
     case ERROR_READ_FAULT:
     case ERROR_IO_DEVICE:
-    case ERROR_SECTOR_NOT_FOUND:
-        return texts::DiskReadError();
-    default:
-        return texts::SystemSays(SystemErrorText(code));
+    case ERROR_SECTOR_NOT_FOUND: return texts::DiskReadError();
+    default: return texts::SystemSays(SystemErrorText(code));
     }
 }
 
@@ -189,8 +183,8 @@ std::string ReadWholeFile(const std::filesystem::path& path, const TChunkReader&
         ThrowOpenError(path, LastError());
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         throw EFileRefused(texts::IsAFolder(path));
-    HANDLE handle =
-        CreateFileW(full.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle = CreateFileW(full.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         ThrowOpenError(path, LastError());
     const HandleCloser closer(handle);

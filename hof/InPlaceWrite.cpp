@@ -97,7 +97,9 @@ void Restore(const TInPlaceCalls& calls, int fd, std::string_view old)
 const TInPlaceCalls& SystemInPlaceCalls()
 {
     static const TInPlaceCalls calls{
-        [](int fd, off_t length) { return length == 0 ? 0 : ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length) == 0 ? 0 : errno; },
+        [](int fd, off_t length) {
+            return length == 0 ? 0 : ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length) == 0 ? 0 : errno;
+        },
         [](int fd, const char* data, std::size_t size, off_t offset) { return ::pwrite(fd, data, size, offset); },
         [](int fd, off_t length) { return ::ftruncate(fd, length); },
         [](int fd) { return ::fsync(fd); },
