@@ -95,15 +95,26 @@ void RemoveNewFile(const std::wstring& temp)
 }
 
 // Puts the finished new file in the target's place. ReplaceFileW keeps the
-// former file's attributes, security and creation time; where the file
-// system cannot (or there is no former file), a plain move does it.
-void PutInPlace(const std::filesystem::path& path, const std::wstring& temp, const std::wstring& target, bool exists)
+// former file's security and creation time; where the file system cannot
+// (or there is no former file), a plain move does it. The attributes that
+// a user may have set (hidden, system, archive, not indexed) are put back
+// either way: not every ReplaceFileW keeps them.
+void PutInPlace(const std::filesystem::path& path, const std::wstring& temp, const std::wstring& target,
+                DWORD formerAttributes)
 {
-    if (exists && ReplaceFileW(target.c_str(), temp.c_str(), nullptr,
-                               REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr, nullptr))
-        return;
-    if (!MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        throw EFCreateError(CreateErrorMessage(path, SystemErrorText(static_cast<int>(GetLastError()))));
+    const bool exists = formerAttributes != INVALID_FILE_ATTRIBUTES;
+    if (!exists || !ReplaceFileW(target.c_str(), temp.c_str(), nullptr,
+                                 REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr, nullptr)) {
+        if (!MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            throw EFCreateError(CreateErrorMessage(path, SystemErrorText(static_cast<int>(GetLastError()))));
+    }
+    constexpr DWORD kKept =
+        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    if (exists && (formerAttributes & kKept) != 0) {
+        // The new content is in place already; a refusal here costs nothing.
+        const BOOL kept = SetFileAttributesW(target.c_str(), formerAttributes & kKept);
+        (void)kept;
+    }
 }
 
 } // namespace
@@ -257,7 +268,7 @@ void ReplaceFile(const std::filesystem::path& path, const std::function<void(std
         std::FILE* raw = file.release();
         if (std::fclose(raw) != 0)
             throw EWriteError();
-        PutInPlace(path, temp, target, exists);
+        PutInPlace(path, temp, target, attributes);
     } catch (...) {
         file.reset();
         RemoveNewFile(temp);

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h> // ERROR_...
+#endif
+
 namespace velmora {
 namespace {
 

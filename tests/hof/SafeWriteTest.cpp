@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h> // ERROR_...
+#endif
+
 #include <new>
 #include <set>
 

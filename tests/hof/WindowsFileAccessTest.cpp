@@ -160,7 +160,7 @@ TEST(WindowsSharing, SavingOverAFileHeldOpenElsewhereFailsAndKeepsIt)
 TEST(WindowsSharing, AFileHeldOpenForWritingIsNotLoadedAndTheOpenWorkStays)
 {
     TempFolder folder;
-    WriteBytes(folder / "former.hof", "[addterminus]\r\n1\r\nZoo\r\n");
+    WriteBytes(folder / "former.hof", "[addterminus]\r\n1\r\nZoo\r\nZoo\r\nZoo\r\n\r\n6\r\n7\r\nZoo\r\n");
     WriteBytes(folder / "held.hof", "[addterminus]\r\n2\r\nHeld\r\n");
     THofWorkspace workspace;
     workspace.Load(folder / "former.hof");
