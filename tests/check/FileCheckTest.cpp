@@ -93,6 +93,7 @@ std::unique_ptr<TCheckRun> Checked(const TFile& file)
 std::vector<TSeen> Seen(const std::vector<TFinding>& findings)
 {
     std::vector<TSeen> seen;
+    seen.reserve(findings.size());
     for (const TFinding& finding : findings)
         seen.emplace_back(finding.line, std::string(KeyName(finding.key)));
     return seen;
