@@ -9,6 +9,10 @@
 // the whole input, NUL and all, must then be refused as a second load and
 // change nothing.
 //
+// The file check runs on the loaded lines: it changes none, and its findings
+// stand in file order on lines of the file, about entries of the index, with
+// UTF-8 texts.
+//
 // For every listed entry: select it, apply a few edits, write it back, and
 // check that no line outside offsets 0-5 and 8 of its block changed, that
 // the header only toggled between the two destination headers, and that the
@@ -17,6 +21,7 @@
 // editor's state; a read-only row never changes. At the end the document is
 // written out and read again, and must come back line for line.
 
+#include "check/FileCheck.h"
 #include "hof/Cp1252.h"
 #include "hof/Errors.h"
 #include "hof/HofFormat.h"
@@ -354,6 +359,21 @@ std::filesystem::path RefusedFile()
 #endif
 }
 
+void CheckFindings(const THofWorkspace& workspace, const std::vector<std::string>& before)
+{
+    const std::vector<TFinding> findings = CheckFile(workspace.Document.Lines, workspace.Index);
+    CheckSameLines(workspace.Document.Lines, before, "the file check changed the document");
+    std::int32_t previous = 1;
+    for (const TFinding& finding : findings) {
+        Check(finding.line >= previous, "findings out of file order", finding.line);
+        Check(finding.line <= workspace.Document.Lines.LineCount(), "a finding beyond the last line", finding.line);
+        Check(finding.entry >= -1 && finding.entry < workspace.Index.Count(), "a finding about no entry", finding.line);
+        Check(finding.severity == SeverityOf(finding.key), "a finding's severity is not its key's", finding.line);
+        Check(!finding.message.empty() && IsUtf8(finding.message), "a finding's text is no UTF-8", finding.line);
+        previous = finding.line;
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -427,6 +447,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(workspace.LoadedFile == loadedBefore, "a failed read changed the loaded file");
         CheckSameLines(lines, before, "a failed read changed the document");
     }
+    CheckFindings(workspace, before);
 
     std::int32_t previous = -1;
     for (std::int32_t k = 0; k < workspace.Index.Count(); ++k) {

@@ -13,7 +13,6 @@ constexpr TEditField kFieldsInClearOrder[] = {TEditField::Name,  TEditField::Cod
                                               TEditField::Ibis2, TEditField::Matrix1, TEditField::Matrix2};
 constexpr TFlag kFlagsInClearOrder[] = {TFlag::Bold1, TFlag::Bold2,   TFlag::Inverted,
                                         TFlag::Tram,  TFlag::Airport, TFlag::Coffee};
-constexpr std::string_view kCodesInOrder[] = {kCodeBold, kCodeInverted, kCodeTram, kCodeAirport, kCodeCoffee};
 
 // Where each field lives in a block (offset) and in a list row (column).
 constexpr TField kPlaceOfField[] = {TField::Name,  TField::Code,    TField::Ibis1,
@@ -161,14 +160,11 @@ void TEntryEditor::DecodeMatrixLine(TEditField field, TFlag bold)
     // no flag.
     const std::string read = FieldText(field);
     const TFlag flagsOfCodes[] = {bold, TFlag::Inverted, TFlag::Tram, TFlag::Airport, TFlag::Coffee};
-    for (std::size_t i = 0; i < std::size(kCodesInOrder); ++i) {
-        if (Contains(read, kCodesInOrder[i]))
+    for (std::size_t i = 0; i < std::size(kMarkerCodesInOrder); ++i) {
+        if (Contains(read, kMarkerCodesInOrder[i]))
             SetFlag(flagsOfCodes[i], true);
     }
-    std::string stripped = read;
-    for (const std::string_view code : kCodesInOrder)
-        stripped = ReplaceAll(stripped, code, "");
-    SetFieldText(field, std::move(stripped));
+    SetFieldText(field, WithoutMarkerCodes(read));
 }
 
 void TEntryEditor::ListBox1Click(std::int32_t entry)

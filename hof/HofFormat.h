@@ -86,6 +86,18 @@ struct TMatrixFlags {
 
 std::string_view SymbolCode(TSymbol symbol); // "*T", "*F", "*P" or empty
 
+// The marker codes in the order they are read and removed.
+inline constexpr std::string_view kMarkerCodesInOrder[] = {kCodeBold, kCodeInverted, kCodeTram, kCodeAirport,
+                                                           kCodeCoffee};
+
+// The flags the two matrix lines as read carry, as a selection sets them:
+// "*B" per line, "*I" in either, and of the pictograms the last one set
+// wins (line 1 before line 2, "*T" before "*F" before "*P" in a line).
+TMatrixFlags MarkerFlagsOf(std::string_view line1, std::string_view line2);
+// The line without its marker codes: each code removed in turn, so that a
+// code formed only by an earlier removal is removed as well.
+std::string WithoutMarkerCodes(std::string_view line);
+
 // The written form: text 1 + "*B"? + "*I"?, and text 2 + "*B"? + symbol code.
 std::pair<std::string, std::string> ComposeMatrixLines(std::string_view text1, std::string_view text2,
                                                        const TMatrixFlags& flags);

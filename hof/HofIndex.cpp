@@ -14,6 +14,7 @@ void THofIndex::Clear()
     Names.RemoveAll();
     HeaderPositions.RemoveAll();
     places_.clear();
+    lists_.clear();
     stringCount_.reset();
 }
 
@@ -52,6 +53,8 @@ void THofIndex::Build(const TLineList& lines)
         const std::string_view line = lines.LineView(i);
         if (openList >= 0) {
             if (WithoutTrailingBlanks(line) == kListEnd) {
+                lists_.back().end = i;
+                lists_.back().closed = true;
                 openList = -1;
                 continue;
             }
@@ -68,6 +71,7 @@ void THofIndex::Build(const TLineList& lines)
             // A section begins before the list was closed: the list is not
             // written, and the line is read as any line outside a list.
             markListNotClosed();
+            lists_.back().end = i;
             openList = -1;
         }
 
@@ -84,6 +88,7 @@ void THofIndex::Build(const TLineList& lines)
         } else if (line.starts_with(kHeaderDestinationList) && WithoutTrailingBlanks(line) == kHeaderDestinationList) {
             openList = i;
             firstRowOfList = places_.size();
+            lists_.push_back(TListPlace{i});
         } else if (line.starts_with(kStringCountKey) && WithoutTrailingBlanks(line) == kStringCountKey) {
             ReadStringCount(lines, i);
         }

@@ -27,6 +27,15 @@ struct TEntryPlace {
     std::int32_t listHeader = -1; // a row's "[addterminus_list]" line
 };
 
+// A destination list: its "[addterminus_list]" line and the line that ends
+// it: its "[end]", or, when it is not closed, the line starting with "["
+// that comes first, or -1 when the file ends first.
+struct TListPlace {
+    std::int32_t header = 0;
+    std::int32_t end = -1;
+    bool closed = false;
+};
+
 class THofIndex {
 public:
     // Scans the document once. A block header whose name line is missing,
@@ -46,6 +55,8 @@ public:
     // The number after "stringcount_terminus": how many strings (from
     // IBIS 1 on) a destination carries. Empty when the file names none.
     std::optional<std::int32_t> StringCount() const { return stringCount_; }
+    // The destination lists in file order, empty ones included.
+    const std::vector<TListPlace>& Lists() const { return lists_; }
 
     // Kept as the window keeps them: the shown names, and the entries'
     // lines as decimal text at the same index.
@@ -57,6 +68,7 @@ private:
     void ReadStringCount(const TLineList& lines, std::int32_t keyLine);
 
     std::vector<TEntryPlace> places_;
+    std::vector<TListPlace> lists_;
     std::optional<std::int32_t> stringCount_;
 };
 

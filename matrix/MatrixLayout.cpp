@@ -34,18 +34,16 @@ TMatrixDisplay DarkDisplay(TDisplaySize size)
     return display;
 }
 
-TMatrixDisplay LayoutDisplay(std::string_view text1, std::string_view text2, const TMatrixFlags& flags,
-                             TDisplaySize size)
+TMatrixDisplay PlanDisplay(std::string_view text1, std::string_view text2, const TMatrixFlags& flags, TDisplaySize size)
 {
-    TMatrixDisplay display = DarkDisplay(size);
-    const int width = display.dots.Width();
-    const int height = display.dots.Height();
+    TMatrixDisplay display;
+    // As the dot matrix takes them: a negative size is none.
+    const int width = std::max(size.width, 0);
+    const int height = std::max(size.height, 0);
 
     const TGlyph& pictogram = RoutePictogram(flags.symbol);
-    if (pictogram.width > 0) {
-        DrawGlyph(display.dots, pictogram, 0, (height - pictogram.height) / 2, false);
+    if (pictogram.width > 0)
         display.textLeft = std::min(width, pictogram.width + kPictogramGap);
-    }
     display.textRoom = width - display.textLeft;
 
     const std::string_view shown1 = ShownText(text1);
@@ -72,11 +70,24 @@ TMatrixDisplay LayoutDisplay(std::string_view text1, std::string_view text2, con
         line.top = (height - FontHeight(line.font)) / 2;
         PlaceLine(line, text, display);
     }
+    return display;
+}
+
+TMatrixDisplay LayoutDisplay(std::string_view text1, std::string_view text2, const TMatrixFlags& flags,
+                             TDisplaySize size)
+{
+    TMatrixDisplay display = PlanDisplay(text1, text2, flags, size);
+    display.dots = TDotMatrix(size.width, size.height);
+    const TGlyph& pictogram = RoutePictogram(flags.symbol);
+    if (pictogram.width > 0)
+        DrawGlyph(display.dots, pictogram, 0, (size.height - pictogram.height) / 2, false);
 
     if (display.line1.shown)
-        DrawText(display.dots, display.line1.font, shown1, display.line1.left, display.line1.top, display.line1.bold);
+        DrawText(display.dots, display.line1.font, ShownText(text1), display.line1.left, display.line1.top,
+                 display.line1.bold);
     if (display.line2.shown)
-        DrawText(display.dots, display.line2.font, shown2, display.line2.left, display.line2.top, display.line2.bold);
+        DrawText(display.dots, display.line2.font, ShownText(text2), display.line2.left, display.line2.top,
+                 display.line2.bold);
     if (flags.inverted)
         display.dots.Invert();
     return display;

@@ -61,6 +61,12 @@ TMatrixDisplay DarkDisplay(TDisplaySize size = kFrontDisplay);
 TMatrixDisplay LayoutDisplay(std::string_view text1, std::string_view text2, const TMatrixFlags& flags,
                              TDisplaySize size = kFrontDisplay);
 
+// The same layout without drawing a dot: where the lines go and whether
+// they overflow. The dot matrix stays empty; the file check asks this for
+// every destination, so it must be cheap.
+TMatrixDisplay PlanDisplay(std::string_view text1, std::string_view text2, const TMatrixFlags& flags,
+                           TDisplaySize size = kFrontDisplay);
+
 // The text without blanks at either end: what the display lays out.
 std::string_view ShownText(std::string_view text);
 

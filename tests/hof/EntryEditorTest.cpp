@@ -54,6 +54,10 @@ TEST_F(EditorTest, SelectionDecodesMarkerCodes)
         EXPECT_TRUE(editor.IsArmed());
         EXPECT_EQ(view.WriteBacks, 0);
         EXPECT_EQ(DocumentLines(), before);
+        // The file check reads the lines by the same rule without an editor.
+        EXPECT_EQ(MarkerFlagsOf(c.line1, c.line2), c.flags);
+        EXPECT_EQ(WithoutMarkerCodes(c.line1), c.text1);
+        EXPECT_EQ(WithoutMarkerCodes(c.line2), c.text2);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string_view>
+#include <tuple>
 
 namespace velmora {
 namespace {
@@ -125,6 +126,35 @@ TEST(ListFormIndex, ListsRowsBesideBlocksInFileOrder)
         }
         EXPECT_EQ(states, c.states);
         EXPECT_THROW((void)index.PlaceAt(index.Count()), EStringListError);
+    }
+}
+
+TEST(ListFormIndex, KnowsWhereEachListEnds)
+{
+    struct ListCase {
+        const char* name;
+        std::string file;
+        std::vector<std::tuple<std::int32_t, std::int32_t, bool>> lists; // header, end, closed
+    };
+    const ListCase cases[] = {
+        {"closed, empty and with rows",
+         Crlf({"[addterminus_list]", "[end]", "[addterminus_list] ", "\t1\tA", "[end]\t"}),
+         {{0, 1, true}, {2, 4, true}}},
+        {"ended by a section, then by the file",
+         Crlf({"[addterminus_list]", "[addbusstop]", "Stop", "", "", "", "", "", "[addterminus_list]", "\t1\tA"}),
+         {{0, 1, false}, {8, -1, false}}},
+        {"no list", Crlf({"[addterminus]", "1", "Zoo"}), {}},
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TLineList lines;
+        lines.SetText(c.file);
+        THofIndex index;
+        index.Build(lines);
+        std::vector<std::tuple<std::int32_t, std::int32_t, bool>> lists;
+        for (const TListPlace& list : index.Lists())
+            lists.emplace_back(list.header, list.end, list.closed);
+        EXPECT_EQ(lists, c.lists);
     }
 }
 

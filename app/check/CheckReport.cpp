@@ -1,0 +1,61 @@
+#include "CheckReport.h"
+
+#include <cstdio>
+
+namespace velmora {
+
+std::string FindingLine(std::string_view file, const TFinding& finding)
+{
+    std::string line(file);
+    line += ':';
+    line += std::to_string(finding.line);
+    line += ": ";
+    line += SeverityLabel(finding.severity);
+    line += ": ";
+    line += finding.message;
+    line += " [";
+    line += KeyName(finding.key);
+    line += "]\n";
+    return line;
+}
+
+std::string JsonString(std::string_view utf8)
+{
+    std::string text = "\"";
+    for (const char c : utf8) {
+        switch (c) {
+        case '"': text += "\\\""; break;
+        case '\\': text += "\\\\"; break;
+        case '\n': text += "\\n"; break;
+        case '\r': text += "\\r"; break;
+        case '\t': text += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                text += escaped;
+            } else {
+                text += c;
+            }
+        }
+    }
+    text += '"';
+    return text;
+}
+
+std::string FindingJson(std::string_view file, const TFinding& finding)
+{
+    return "{\"file\": " + JsonString(file) + ", \"line\": " + std::to_string(finding.line) +
+           ", \"severity\": " + (finding.severity == TSeverity::Error ? "\"error\"" : "\"note\"") +
+           ", \"key\": " + JsonString(KeyName(finding.key)) + ", \"message\": " + JsonString(finding.message) + "}";
+}
+
+std::string ClosingLine(std::size_t checked, std::size_t unreadable, const TFindingCounts& counts)
+{
+    std::string line = std::to_string(checked) + (checked == 1 ? " Datei" : " Dateien") + " geprüft";
+    if (unreadable > 0)
+        line += ", " + std::to_string(unreadable) + " nicht lesbar";
+    return line + ": " + CountText(counts) + ".\n";
+}
+
+} // namespace velmora

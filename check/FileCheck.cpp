@@ -1,0 +1,285 @@
+#include "FileCheck.h"
+
+#include "FileSections.h"
+#include "FindingTexts.h"
+
+#include "hof/Cp1252.h"
+#include "hof/EntryEditor.h"
+#include "hof/HofFormat.h"
+#include "hof/ListRow.h"
+#include "matrix/MatrixLayout.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace velmora {
+namespace {
+
+// A line number as the user counts it.
+std::string Shown(std::int32_t line)
+{
+    return std::to_string(static_cast<std::int64_t>(line) + 1);
+}
+
+// A text of the file, for a message.
+std::string Quoted(std::string_view bytes)
+{
+    return Cp1252ToUtf8(Trimmed(bytes));
+}
+
+class TFileChecker {
+public:
+    TFileChecker(const TLineList& lines, const THofIndex& index)
+        : lines_(lines), index_(index), sections_(ReadSections(lines))
+    {
+    }
+
+    std::vector<TFinding> Run()
+    {
+        CheckDestinations();
+        CheckDestinationLists();
+        CheckBusStopLists();
+        CheckTrips();
+        CheckStopLists();
+        std::stable_sort(findings_.begin(), findings_.end(),
+                         [](const TFinding& a, const TFinding& b) { return a.line < b.line; });
+        return std::move(findings_);
+    }
+
+private:
+    std::string_view Line(std::int32_t position) const { return lines_.LineView(position); }
+    bool Has(std::int32_t position) const { return position >= 0 && position < lines_.LineCount(); }
+
+    void Add(TFindingText text, std::int32_t line, std::int32_t entry,
+             std::initializer_list<std::string_view> arguments)
+    {
+        findings_.push_back(MakeFinding(text, line + 1, entry, arguments));
+    }
+
+    // --- Destinations, as the index lists them.
+
+    void CheckDestinations()
+    {
+        const std::optional<std::int32_t> stringCount = index_.StringCount();
+        for (std::int32_t entry = 0; entry < index_.Count(); ++entry) {
+            const TEntryPlace& place = index_.PlaceAt(entry);
+            const bool row = place.form == TEntryForm::ListRow;
+            const std::int32_t codeLine = row ? place.line : FieldPosition(place.line, TField::Code);
+            const std::string_view code =
+                row ? ColumnOf(Line(place.line), static_cast<std::int32_t>(TField::Code)) : Line(codeLine);
+
+            const auto [first, isNew] = codes_.try_emplace(CodeKey(code), entry);
+            if (!isNew && !SameDestination(first->second, entry))
+                Add(TFindingText::DuplicateCode, codeLine, entry, {Quoted(code), Shown(CodeLine(first->second))});
+            if (!IsNumber(code))
+                Add(TFindingText::CodeNotNumeric, codeLine, entry, {Quoted(code)});
+            if (!row) {
+                const std::int32_t conflict = OverlappingHeader(lines_, place.line);
+                if (conflict >= 0)
+                    Add(TFindingText::OverlappingBlocks, place.line, entry, {Shown(conflict)});
+                CheckDisplay(entry, Field(place.line, TField::Matrix1), Field(place.line, TField::Matrix2),
+                             FieldPosition(place.line, TField::Matrix1), FieldPosition(place.line, TField::Matrix2));
+            } else {
+                CheckRowDisplay(entry, place.line, stringCount);
+                if (stringCount)
+                    CheckStringsBeyond(TFindingText::DestinationStringsBeyondCount, place.line, entry,
+                                       kFirstStringOffset, *stringCount);
+            }
+        }
+    }
+
+    std::int32_t CodeLine(std::int32_t entry) const
+    {
+        const TEntryPlace& place = index_.PlaceAt(entry);
+        return place.form == TEntryForm::ListRow ? place.line : FieldPosition(place.line, TField::Code);
+    }
+
+    // Files repeat a destination, unchanged, for the lines that use it: such
+    // a copy shows the same whichever of the two the code reaches.
+    bool SameDestination(std::int32_t first, std::int32_t second) const
+    {
+        const TEntryPlace& a = index_.PlaceAt(first);
+        const TEntryPlace& b = index_.PlaceAt(second);
+        if (a.form != b.form)
+            return false;
+        if (a.form == TEntryForm::ListRow)
+            return Line(a.line) == Line(b.line);
+        for (std::int32_t offset = 0; offset <= kBlockLastOffset; ++offset) {
+            const std::int32_t lineA = a.line + offset;
+            const std::int32_t lineB = b.line + offset;
+            if (Has(lineA) != Has(lineB) || (Has(lineA) && Line(lineA) != Line(lineB)))
+                return false;
+        }
+        return true;
+    }
+
+    // A block's line, or nothing when the file ends before it.
+    std::string_view Field(std::int32_t header, TField field) const
+    {
+        const std::int32_t position = FieldPosition(header, field);
+        return Has(position) ? Line(position) : std::string_view();
+    }
+
+    void CheckRowDisplay(std::int32_t entry, std::int32_t row, const std::optional<std::int32_t>& stringCount)
+    {
+        // A matrix line beyond the file's string count is not shown at all.
+        const auto column = [&](TField field) {
+            const bool beyond = stringCount && StringPosition(field) >= *stringCount;
+            return beyond ? std::string_view() : ColumnOf(Line(row), static_cast<std::int32_t>(field));
+        };
+        CheckDisplay(entry, column(TField::Matrix1), column(TField::Matrix2), row, row);
+    }
+
+    // The preview's rule: the lines without their marker codes, laid out
+    // with the flags the codes set; a line wider than its room overflows.
+    void CheckDisplay(std::int32_t entry, std::string_view matrix1, std::string_view matrix2, std::int32_t line1,
+                      std::int32_t line2)
+    {
+        const TMatrixDisplay display =
+            PlanDisplay(WithoutMarkerCodes(matrix1), WithoutMarkerCodes(matrix2), MarkerFlagsOf(matrix1, matrix2));
+        if (display.line1.overflow)
+            Add(TFindingText::DisplayOverflow, line1, entry,
+                {"1", std::to_string(display.line1.width), std::to_string(display.textRoom)});
+        if (display.line2.overflow)
+            Add(TFindingText::DisplayOverflow, line2, entry,
+                {"2", std::to_string(display.line2.width), std::to_string(display.textRoom)});
+    }
+
+    // Strings from column firstString + count on are never read.
+    void CheckStringsBeyond(TFindingText text, std::int32_t row, std::int32_t entry, std::int32_t firstString,
+                            std::int32_t count)
+    {
+        const std::int64_t firstIgnored = static_cast<std::int64_t>(firstString) + count;
+        std::string_view rest = Line(row);
+        for (std::int64_t column = 0; column < firstIgnored; ++column) {
+            const std::size_t tab = rest.find(kListColumnSeparator);
+            if (tab == std::string_view::npos)
+                return;
+            rest.remove_prefix(tab + 1);
+        }
+        for (const std::string_view column : SplitColumns(rest)) {
+            if (ShownText(Trimmed(column)).empty())
+                continue;
+            Add(text, row, entry, {std::to_string(count), Quoted(column)});
+            return;
+        }
+    }
+
+    void CheckDestinationLists()
+    {
+        for (const TListPlace& list : index_.Lists()) {
+            if (!list.closed)
+                ReportListNotClosed(kHeaderDestinationList, list.header, list.end);
+        }
+    }
+
+    void ReportListNotClosed(std::string_view kind, std::int32_t header, std::int32_t end)
+    {
+        if (end >= 0)
+            Add(TFindingText::ListNotClosedBySection, header, -1, {kind, Shown(end)});
+        else
+            Add(TFindingText::ListNotClosedByEnd, header, -1, {kind});
+    }
+
+    // --- Bus stops, trips and their stop lists.
+
+    void CheckBusStopLists()
+    {
+        for (const TBusStopList& list : sections_.busStopLists) {
+            if (!list.closed)
+                ReportListNotClosed(kHeaderBusStopList, list.header, list.end);
+            if (!sections_.busStopStringCount)
+                continue;
+            for (const std::int32_t row : list.rows)
+                CheckStringsBeyond(TFindingText::BusStopStringsBeyondCount, row, -1, 1, *sections_.busStopStringCount);
+        }
+    }
+
+    std::string_view TripCode(const TTrip& trip) const
+    {
+        const std::int32_t line = trip.header + static_cast<std::int32_t>(TTripField::Code);
+        return line <= trip.lastLine ? Line(line) : std::string_view();
+    }
+
+    void CheckTrips()
+    {
+        std::unordered_map<std::string_view, std::int32_t> tripCodes;
+        for (const TTrip& trip : sections_.trips) {
+            const std::string_view code = TripCode(trip);
+            if (trip.lastLine >= trip.header + static_cast<std::int32_t>(TTripField::Code)) {
+                const auto [first, isNew] = tripCodes.try_emplace(CodeKey(code), trip.header);
+                if (!isNew)
+                    Add(TFindingText::DuplicateTrip, trip.header, -1, {Quoted(code), Shown(first->second)});
+            }
+            const std::int32_t destination = trip.header + static_cast<std::int32_t>(TTripField::Destination);
+            if (destination <= trip.lastLine && !codes_.contains(CodeKey(Line(destination))))
+                Add(TFindingText::TripDestinationMissing, destination, -1, {Quoted(code), Quoted(Line(destination))});
+            if (!trip.hasStops)
+                Add(TFindingText::TripWithoutStops, trip.header, -1, {Quoted(code)});
+        }
+    }
+
+    void CheckStopLists()
+    {
+        const std::unordered_set<std::string_view> stops(sections_.busStopNames.begin(), sections_.busStopNames.end());
+
+        for (const TStopList& list : sections_.stopLists) {
+            const std::string_view trip =
+                list.trip >= 0 ? TripCode(sections_.trips[static_cast<std::size_t>(list.trip)]) : std::string_view();
+            if (list.countLine < 0 || !list.count) {
+                Add(TFindingText::StopCountNoNumber, list.countLine < 0 ? list.header : list.countLine, -1,
+                    {list.countLine < 0 ? std::string() : Quoted(Line(list.countLine))});
+                continue;
+            }
+            // Empty lines at the end of the names are a count that says too
+            // much; an empty line among them is a stop without a name.
+            std::int32_t names = list.names;
+            while (names > 0 && Trimmed(Line(list.firstName + names - 1)).empty())
+                --names;
+            for (std::int32_t k = 0; k < names; ++k) {
+                const std::string_view name = Trimmed(Line(list.firstName + k));
+                if (name.empty())
+                    Add(TFindingText::TripStopEmpty, list.firstName + k, -1, {Quoted(trip)});
+                else if (!stops.contains(name))
+                    Add(TFindingText::TripStopMissing, list.firstName + k, -1, {Quoted(name), Quoted(trip)});
+            }
+            if (static_cast<std::uint64_t>(names) < *list.count) {
+                const std::string said = std::to_string(*list.count);
+                const std::string found = std::to_string(names);
+                if (names < list.names)
+                    Add(TFindingText::StopCountCutByEmptyLine, list.countLine, -1, {said, found});
+                else if (list.cutBy >= 0)
+                    Add(TFindingText::StopCountCutBySection, list.countLine, -1, {said, found, Shown(list.cutBy)});
+                else
+                    Add(TFindingText::StopCountCutByEnd, list.countLine, -1, {said, found});
+            }
+        }
+    }
+
+    const TLineList& lines_;
+    const THofIndex& index_;
+    const TFileSections sections_;
+    // Each destination code (as CodeKey gives it) and the first destination
+    // (its entry) that has it.
+    std::unordered_map<std::string_view, std::int32_t> codes_;
+    std::vector<TFinding> findings_;
+};
+
+} // namespace
+
+std::vector<TFinding> CheckFile(const TLineList& lines, const THofIndex& index)
+{
+    return TFileChecker(lines, index).Run();
+}
+
+TFindingCounts CountFindings(const std::vector<TFinding>& findings)
+{
+    TFindingCounts counts;
+    for (const TFinding& finding : findings)
+        (finding.severity == TSeverity::Error ? counts.errors : counts.notes) += 1;
+    return counts;
+}
+
+} // namespace velmora

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# velmora-check as a script meets it: the line form and closing line, the
+# exit statuses, the JSON form (parsed, escaping included), a file that
+# cannot be read among others, and the German help.
+#
+#   command-test.sh VELMORA_CHECK
+set -euo pipefail
+
+check=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# run FILE...: the output in $work/out and $work/err, the exit status in $status.
+run() {
+  status=0
+  "$check" "$@" >"$work/out" 2>"$work/err" || status=$?
+}
+
+crlf() { printf '%s\r\n' "$@"; }
+
+cd "$work"
+# A destination 7, a bus stop "Zoo", one trip to a destination 8 that does
+# not exist over a stop "Markt" that does not exist; and a code given twice.
+crlf '[addterminus]' 7 Zoo ZOO ZOO '' '' '' Zoo '' \
+  '[addterminus]' 07 Markt MARKT MARKT '' '' '' Markt '' \
+  '[addbusstop]' Zoo ZOO Zoo Zoo Zoo '' \
+  '[infosystem_trip]' 1 Hin 8 L '' '[infosystem_busstop_list]' 2 Zoo Markt >faulty.hof
+# Only a note: the code given twice.
+crlf '[addterminus]' 7 Zoo ZOO ZOO '' '' '' Zoo '' \
+  '[addterminus]' 07 Markt MARKT MARKT '' '' '' Markt >notes.hof
+crlf '[addterminus]' 7 Zoo ZOO ZOO '' '' '' Zoo >clean.hof
+# A name a JSON text must escape.
+cp faulty.hof 'a"b\c.hof'
+
+# --- Lines in the compilers' form, in file order, and the closing line.
+run faulty.hof
+[ "$status" = 1 ] || fail "a file with errors: exit status $status instead of 1"
+expected='faulty.hof:12: Hinweis: Den Zielcode „07“ hat schon das Ziel in Zeile 2: über diesen Code ist nur eines der beiden zu erreichen. [duplicate-code]
+faulty.hof:31: Fehler: Die Fahrt „1“ nennt den Zielcode „8“, den kein Ziel hat: die Zielanzeige bleibt auf dieser Fahrt leer. [trip-destination-missing]
+faulty.hof:37: Fehler: Die Haltestelle „Markt“ der Fahrt „1“ gibt es nicht: der Simulator lässt sie in den Ansagen und im IBIS aus. [trip-stop-missing]
+1 Datei geprüft: 2 Fehler, 1 Hinweis.'
+[ "$(cat out)" = "$expected" ] || fail "the lines of faulty.hof:"$'\n'"$(cat out)"$'\n'"instead of"$'\n'"$expected"
+[ ! -s err ] || fail "standard error not empty: $(cat err)"
+
+run notes.hof clean.hof
+[ "$status" = 0 ] || fail "notes only: exit status $status instead of 0"
+[ "$(tail -n 1 out)" = "2 Dateien geprüft: 0 Fehler, 1 Hinweis." ] || fail "closing line: $(tail -n 1 out)"
+
+run clean.hof
+[ "$status" = 0 ] || fail "a clean file: exit status $status"
+[ "$(cat out)" = "1 Datei geprüft: keine Fehler und keine Hinweise." ] || fail "a clean file: $(cat out)"
+
+# --- A file that cannot be read: its reason on standard error, the others
+# still checked, exit status 2 even beside errors.
+run missing.hof faulty.hof
+[ "$status" = 2 ] || fail "an unreadable file: exit status $status instead of 2"
+grep -q 'missing.hof' err || fail "standard error does not name the unreadable file: $(cat err)"
+[ "$(grep -c '^faulty.hof:' out)" = 3 ] || fail "the readable file was not checked: $(cat out)"
+[ "$(tail -n 1 out)" = "1 Datei geprüft, 1 nicht lesbar: 2 Fehler, 1 Hinweis." ] || fail "closing line: $(tail -n 1 out)"
+mkdir folder.hof
+run folder.hof
+[ "$status" = 2 ] || fail "a folder: exit status $status instead of 2"
+[ -s err ] || fail "a folder: no reason on standard error"
+
+# --- JSON: one array, valid, UTF-8, names escaped, lines from 1.
+run --json faulty.hof 'a"b\c.hof' clean.hof
+[ "$status" = 1 ] || fail "--json: exit status $status instead of 1"
+python3 - "$work/out" <<'EOF' || fail "--json output:"$'\n'"$(cat "$work/out")"
+import json, sys
+with open(sys.argv[1], encoding="utf-8") as f:
+    findings = json.load(f)
+assert isinstance(findings, list) and len(findings) == 6, findings
+first = findings[0]
+assert set(first) == {"file", "line", "severity", "key", "message"}, first
+assert first == {"file": "faulty.hof", "line": 12, "severity": "note", "key": "duplicate-code",
+                 "message": "Den Zielcode „07“ hat schon das Ziel in Zeile 2: über diesen Code ist nur eines "
+                            "der beiden zu erreichen."}, first
+assert [f["severity"] for f in findings[:3]] == ["note", "error", "error"], findings
+assert findings[3]["file"] == 'a"b\\c.hof', findings[3]
+EOF
+run --json clean.hof
+[ "$(tr -d ' \n' <out)" = "[]" ] || fail "--json without findings: $(cat out)"
+
+# --- Help in German, and a call without files.
+run --help
+[ "$status" = 0 ] || fail "--help: exit status $status"
+grep -q '^Aufruf: velmora-check \[--json\] DATEI' out || fail "--help: no German usage line"
+grep -q 'Rückgabewert' out || fail "--help says nothing of the exit status"
+run
+[ "$status" = 2 ] || fail "no file: exit status $status instead of 2"
+grep -q 'keine Datei' err || fail "no file: $(cat err)"
+
+echo "PASS: velmora-check"
