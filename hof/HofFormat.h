@@ -86,8 +86,20 @@ struct TMatrixFlags {
 
 std::string_view SymbolCode(TSymbol symbol); // "*T", "*F", "*P" or empty
 
+// The two matrix lines before they are composed: the shown texts and the
+// marker state.
+struct TMatrixContent {
+    std::string text1;
+    std::string text2;
+    TMatrixFlags flags;
+};
+
 // The written form: text 1 + "*B"? + "*I"?, and text 2 + "*B"? + symbol code.
 std::pair<std::string, std::string> ComposeMatrixLines(std::string_view text1, std::string_view text2,
                                                        const TMatrixFlags& flags);
+inline std::pair<std::string, std::string> ComposeMatrixLines(const TMatrixContent& content)
+{
+    return ComposeMatrixLines(content.text1, content.text2, content.flags);
+}
 
 } // namespace velmora
