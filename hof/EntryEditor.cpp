@@ -87,17 +87,22 @@ std::string TEntryEditor::SelectedHeaderPosition() const
     return IntToDecimal(index_.PlaceAt(selected_).line);
 }
 
-TMatrixContent TEntryEditor::WrittenMatrix() const
+TMatrixFlags TEntryEditor::WrittenFlags() const
 {
-    TMatrixContent content{FieldText(TEditField::Matrix1), FieldText(TEditField::Matrix2), {}};
-    content.flags.boldLine1 = Suffix(TSuffix::Line1Bold) == kCodeBold;
-    content.flags.inverted = Suffix(TSuffix::Line1Inverted) == kCodeInverted;
-    content.flags.boldLine2 = Suffix(TSuffix::Line2Bold) == kCodeBold;
+    TMatrixFlags flags;
+    flags.boldLine1 = Suffix(TSuffix::Line1Bold) == kCodeBold;
+    flags.inverted = Suffix(TSuffix::Line1Inverted) == kCodeInverted;
+    flags.boldLine2 = Suffix(TSuffix::Line2Bold) == kCodeBold;
     for (const TSymbol symbol : {TSymbol::Tram, TSymbol::Airport, TSymbol::Coffee}) {
         if (Suffix(TSuffix::Line2Symbol) == SymbolCode(symbol))
-            content.flags.symbol = symbol;
+            flags.symbol = symbol;
     }
-    return content;
+    return flags;
+}
+
+TMatrixContent TEntryEditor::WrittenMatrix() const
+{
+    return TMatrixContent{FieldText(TEditField::Matrix1), FieldText(TEditField::Matrix2), WrittenFlags()};
 }
 
 TMatrixFlags TEntryEditor::MatrixFlags() const
@@ -380,7 +385,7 @@ void TEntryEditor::WriteLine(std::int32_t position, std::string text)
     if (lines.LineView(position) == text)
         return;
     if (history_)
-        history_->RecordReplace(position, lines.LineAt(position), text);
+        history_->RecordReplace(position, lines.LineView(position), text);
     lines.SetLineAt(position, std::move(text));
 }
 
@@ -411,7 +416,8 @@ void TEntryEditor::WriteBlock(std::int32_t h)
     else if (header == THeaderKind::Destination && noBoarding)
         WriteLine(h, std::string(kHeaderNoBoarding));
 
-    auto [matrix1, matrix2] = ComposeMatrixLines(WrittenMatrix());
+    auto [matrix1, matrix2] =
+        ComposeMatrixLines(FieldText(TEditField::Matrix1), FieldText(TEditField::Matrix2), WrittenFlags());
     WriteLine(FieldPosition(h, TField::Code), FieldText(TEditField::Code));
     WriteLine(FieldPosition(h, TField::Name), FieldText(TEditField::Name));
     WriteLine(FieldPosition(h, TField::Ibis1), FieldText(TEditField::Ibis1));
@@ -433,7 +439,8 @@ void TEntryEditor::WriteListRow(std::int32_t row)
         if (!locks_.Field(field))
             SetColumn(columns, static_cast<std::int32_t>(PlaceOf(field)), std::move(text));
     };
-    auto [matrix1, matrix2] = ComposeMatrixLines(WrittenMatrix());
+    auto [matrix1, matrix2] =
+        ComposeMatrixLines(FieldText(TEditField::Matrix1), FieldText(TEditField::Matrix2), WrittenFlags());
     write(TEditField::Code, FieldText(TEditField::Code));
     write(TEditField::Name, FieldText(TEditField::Name));
     write(TEditField::Ibis1, FieldText(TEditField::Ibis1));

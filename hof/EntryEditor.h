@@ -128,6 +128,8 @@ public:
     // The matrix lines as a write-back puts them into the document: the
     // texts with the codes of the suffix holders. The preview shows this.
     TMatrixContent WrittenMatrix() const;
+    // The flags whose codes the suffix holders hold.
+    TMatrixFlags WrittenFlags() const;
 
 private:
     // One action of the user (a keystroke, a tick, a button): the changes it

@@ -25,11 +25,11 @@ void THistory::BeginEdit(TStepKind kind, int field, std::int32_t entry)
     pending_->selectOnRedo = entry;
 }
 
-void THistory::RecordReplace(std::int32_t position, std::string before, std::string after)
+void THistory::RecordReplace(std::int32_t position, std::string_view before, std::string_view after)
 {
     if (!pending_) {
         BeginEdit(TStepKind::Other, -1, -1);
-        RecordReplace(position, std::move(before), std::move(after));
+        RecordReplace(position, before, after);
         EndEdit();
         return;
     }
@@ -38,11 +38,11 @@ void THistory::RecordReplace(std::int32_t position, std::string before, std::str
     // step holds each line once, however many keystrokes it has.
     for (TLineChange& change : step.changes) {
         if (change.position == position && change.removed.size() == 1 && change.inserted.size() == 1) {
-            change.inserted.front() = std::move(after);
+            change.inserted.front().assign(after);
             return;
         }
     }
-    step.changes.push_back(TLineChange{position, {std::move(before)}, {std::move(after)}});
+    step.changes.push_back(TLineChange{position, {std::string(before)}, {std::string(after)}});
 }
 
 void THistory::EndEdit()

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -59,7 +60,9 @@ public:
     void BeginEdit(TStepKind kind, int field, std::int32_t entry);
     // A line the write-back replaced. Outside BeginEdit .. EndEdit it is a
     // step of its own.
-    void RecordReplace(std::int32_t position, std::string before, std::string after);
+    // Copies only what the step does not hold yet: a keystroke costs no
+    // allocation once its line is in the step.
+    void RecordReplace(std::int32_t position, std::string_view before, std::string_view after);
     void EndEdit();
     // The next keystroke starts a new step: a pause in typing, a load, any
     // step that is not typing.
