@@ -19,6 +19,7 @@ void THofWorkspace::Load(const std::filesystem::path& file)
         try {
             std::string bytes = ReadWholeFile(file);
             CheckLoadableText(bytes, file);
+            ReleaseDocument();
             lines.SetText(std::move(bytes));
         } catch (const EFileRefused&) {
             throw;
@@ -37,6 +38,17 @@ void THofWorkspace::Load(const std::filesystem::path& file)
     Document.Lines = std::move(lines);
     Index = std::move(index);
     SaveEnabled = true;
+}
+
+void THofWorkspace::ReleaseDocument()
+{
+    // The new file has passed its checks and replaces the former document:
+    // its memory goes now, before the new lines and index take theirs, so a
+    // reload never holds two large documents at once.
+    Editor.Disarm();
+    History.Clear();
+    Document.Lines.RemoveAll();
+    Index.Clear();
 }
 
 void THofWorkspace::Select(std::int32_t entry)

@@ -69,6 +69,7 @@ public:
     std::filesystem::path SavedFile;    // Edit8
 
 private:
+    void ReleaseDocument();
     std::int32_t Apply(const THistoryStep& step, bool forwards);
     // Selects the entry in the editor (-1: none).
     void Select(std::int32_t entry);
