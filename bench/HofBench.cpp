@@ -113,6 +113,65 @@ void BM_Save(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(target)));
 }
 
+// A workspace on the file with the middle destination selected, as the
+// window has it when a button is pressed.
+std::int32_t LoadAndSelectMiddle(THofWorkspace& workspace, std::int64_t lines)
+{
+    workspace.Load(DestinationFile(lines));
+    const std::int32_t entry = workspace.Index.Count() / 2;
+    workspace.Editor.ListBox1Click(entry);
+    return entry;
+}
+
+// New, duplicate and delete of the middle destination, each with the index
+// update and the selection of the entry that follows; undone untimed.
+template <std::int32_t (THofWorkspace::*Operation)(std::int32_t)> void BM_EntryOperation(benchmark::State& state)
+{
+    THofWorkspace workspace;
+    const std::int32_t entry = LoadAndSelectMiddle(workspace, state.range(0));
+    const std::int32_t lines = workspace.Document.Lines.LineCount();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize((workspace.*Operation)(entry));
+        state.PauseTiming();
+        workspace.Undo();
+        state.ResumeTiming();
+    }
+    if (workspace.Document.Lines.LineCount() != lines || workspace.CanUndo())
+        state.SkipWithError("the undo did not restore the document");
+    state.counters["entries"] = workspace.Index.Count();
+}
+
+// Undo and redo of the delete of the middle destination.
+void BM_UndoDelete(benchmark::State& state)
+{
+    THofWorkspace workspace;
+    const std::int32_t entry = LoadAndSelectMiddle(workspace, state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        workspace.Delete(entry);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(workspace.Undo());
+    }
+    if (workspace.CanUndo() || !workspace.CanRedo())
+        state.SkipWithError("the undo did not take the delete back");
+}
+
+void BM_RedoDelete(benchmark::State& state)
+{
+    THofWorkspace workspace;
+    const std::int32_t entry = LoadAndSelectMiddle(workspace, state.range(0));
+    workspace.Delete(entry);
+    workspace.Undo();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(workspace.Redo());
+        state.PauseTiming();
+        workspace.Undo();
+        state.ResumeTiming();
+    }
+    if (workspace.CanUndo() || !workspace.CanRedo())
+        state.SkipWithError("the redo did not repeat the delete");
+}
+
 void Sizes(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->ArgName("lines")->Arg(1000)->Arg(100000)->Arg(1000000);
@@ -122,6 +181,17 @@ BENCHMARK(BM_ReadAndCountLineEnds)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAndIndex)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteBack)->Apply(Sizes)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_Save)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EntryOperation<&THofWorkspace::NewEntry>)
+    ->Name("BM_NewEntry")
+    ->Apply(Sizes)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EntryOperation<&THofWorkspace::Duplicate>)
+    ->Name("BM_Duplicate")
+    ->Apply(Sizes)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EntryOperation<&THofWorkspace::Delete>)->Name("BM_Delete")->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoDelete)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedoDelete)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velmora::bench

@@ -18,11 +18,15 @@
 // the header only toggled between the two destination headers, and that the
 // written lines are exactly the editor's state. A list row may change only
 // in the columns the editor owns and has not locked, and only by the
-// editor's state; a read-only row never changes. At the end the document is
-// written out and read again, and must come back line for line.
+// editor's state; a read-only row never changes. Then a few new, duplicate
+// and delete operations among edits, undo and redo: each insert or delete
+// touches exactly one destination's lines, and undoing everything gives back
+// the loaded lines. At the end the document is written out and read again,
+// and must come back line for line.
 
 #include "check/FileCheck.h"
 #include "hof/Cp1252.h"
+#include "hof/EntryExtent.h"
 #include "hof/Errors.h"
 #include "hof/HofFormat.h"
 #include "hof/HofWorkspace.h"
@@ -30,6 +34,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -374,6 +379,108 @@ void CheckFindings(const THofWorkspace& workspace, const std::vector<std::string
     }
 }
 
+
+// The document must be before with the lines [first, first + count) of
+// after inserted.
+void CheckOnlyRangeInserted(const std::vector<std::string>& before, const std::vector<std::string>& after,
+                            std::int32_t first, std::int32_t count, const char* what)
+{
+    Check(after.size() == before.size() + static_cast<std::size_t>(count), what, first);
+    const auto at = static_cast<std::ptrdiff_t>(first);
+    Check(std::equal(before.begin(), before.begin() + at, after.begin()), what, first);
+    Check(std::equal(before.begin() + at, before.end(), after.begin() + at + count), what, first);
+}
+
+void CheckIndexInOrder(const THofWorkspace& workspace)
+{
+    const TLineList& lines = workspace.Document.Lines;
+    std::int32_t previous = -1;
+    for (std::int32_t k = 0; k < workspace.Index.Count(); ++k) {
+        const TEntryPlace& place = workspace.Index.PlaceAt(k);
+        Check(place.line > previous && place.line < lines.LineCount(), "an entry out of order after a change",
+              place.line);
+        previous = place.line;
+        const std::string_view line = lines.LineView(place.line);
+        if (place.form == TEntryForm::ListRow)
+            Check(line.find('\t') != std::string_view::npos, "a listed row without a tab after a change", place.line);
+        else
+            Check(IsDestinationHeader(HeaderKindOf(line)), "a listed block without its header after a change",
+                  place.line);
+    }
+}
+
+// New, duplicate and delete among edits, undo and redo. Every insert or
+// delete adds or takes away exactly one destination's lines; undoing all
+// gives back the document as loaded, redoing all the edited one again.
+// Returns the edited lines.
+std::vector<std::string> RandomHistory(THofWorkspace& workspace, FuzzedDataProvider& script,
+                                       const std::vector<std::string>& loaded)
+{
+    TLineList& lines = workspace.Document.Lines;
+    std::int32_t selected = workspace.Editor.SelectedEntry();
+    const int steps = script.ConsumeIntegralInRange(0, 12);
+    for (int i = 0; i < steps; ++i) {
+        const std::vector<std::string> before = Snapshot(lines);
+        const int what = script.ConsumeIntegralInRange(0, 7);
+        if (what <= 2) {
+            // The entry the button is pressed on: the selected one, or
+            // another (the operation refused leaves the selection as it is).
+            std::int32_t target = selected;
+            if (script.ConsumeBool() && workspace.Index.Count() > 0)
+                target = script.ConsumeIntegralInRange(-1, workspace.Index.Count() - 1);
+            try {
+                if (what == 2) {
+                    TLineRange removed = EntryExtent(lines, workspace.Index, target < 0 ? 0 : target);
+                    const bool block = workspace.Index.Count() > 0 &&
+                                       workspace.Index.PlaceAt(target < 0 ? 0 : target).form == TEntryForm::Block;
+                    if (block && removed.End() < lines.LineCount() && lines.LineView(removed.End()).empty())
+                        ++removed.count;
+                    selected = workspace.Delete(target);
+                    CheckOnlyRangeInserted(Snapshot(lines), before, removed.first, removed.count,
+                                           "a delete took other lines than the entry's");
+                } else {
+                    selected = what == 0 ? workspace.NewEntry(target) : workspace.Duplicate(target);
+                    TLineRange inserted = EntryExtent(lines, workspace.Index, selected);
+                    if (workspace.Index.PlaceAt(selected).form == TEntryForm::Block) {
+                        Check(lines.LineView(inserted.first - 1).empty(), "no empty line before a new block");
+                        --inserted.first;
+                        ++inserted.count;
+                    }
+                    CheckOnlyRangeInserted(before, Snapshot(lines), inserted.first, inserted.count,
+                                           "an insert changed other lines than the new entry's");
+                }
+            } catch (const EEntryRefused&) {
+                CheckSameLines(lines, before, "a refused operation changed the document");
+            } catch (const EStringListError&) {
+                // Delete with nothing selected (or an index lookup of it).
+                CheckSameLines(lines, before, "a refused operation changed the document");
+            }
+        } else if (what == 3 && workspace.CanUndo()) {
+            selected = workspace.Undo();
+        } else if (what == 4 && workspace.CanRedo()) {
+            selected = workspace.Redo();
+        } else if (what == 5) {
+            workspace.BreakTyping();
+        } else if (workspace.Editor.IsArmed()) {
+            RandomEdit(workspace.Editor, script);
+        }
+        Check(workspace.Editor.SelectedEntry() == selected, "the editor lost the selected entry");
+        CheckIndexInOrder(workspace);
+    }
+    const std::vector<std::string> edited = Snapshot(lines);
+    int undone = 0;
+    while (workspace.CanUndo()) {
+        workspace.Undo();
+        ++undone;
+    }
+    CheckSameLines(lines, loaded, "undoing everything did not give back the loaded document");
+    for (int i = 0; i < undone; ++i)
+        workspace.Redo();
+    CheckSameLines(lines, edited, "redoing everything did not give back the edited document");
+    CheckIndexInOrder(workspace);
+    return edited;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -490,6 +597,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         workspace.Editor.FieldClick(); // the write-back, also when nothing changed
         CheckBlockEdit(workspace.Editor, lines, before, h, true);
     }
+
+    before = RandomHistory(workspace, script, ReferenceLines(bytes));
 
     // Out and in again: typed texts hold no line breaks, so every line must
     // come back as it is.

@@ -66,6 +66,44 @@ std::int32_t OverlappingHeader(const TLineList& lines, std::int32_t header)
 
 TEntryEditor::TEntryEditor(THofDocument& document, const THofIndex& index) : document_(document), index_(index) {}
 
+TEntryEditor::TStepScope::TStepScope(TEntryEditor& editor, TStepKind kind, int field) : editor_(editor)
+{
+    if (editor_.stepDepth_++ == 0 && editor_.history_)
+        editor_.history_->BeginEdit(kind, field, editor_.selected_);
+}
+
+TEntryEditor::TStepScope::~TStepScope()
+{
+    // Also when a handler failed: what it wrote is in the document.
+    if (--editor_.stepDepth_ == 0 && editor_.history_)
+        editor_.history_->EndEdit();
+}
+
+std::string TEntryEditor::SelectedHeaderPosition() const
+{
+    if (selected_ < 0 || selected_ >= index_.Count())
+        return {};
+    return IntToDecimal(index_.PlaceAt(selected_).line);
+}
+
+TMatrixFlags TEntryEditor::WrittenFlags() const
+{
+    TMatrixFlags flags;
+    flags.boldLine1 = Suffix(TSuffix::Line1Bold) == kCodeBold;
+    flags.inverted = Suffix(TSuffix::Line1Inverted) == kCodeInverted;
+    flags.boldLine2 = Suffix(TSuffix::Line2Bold) == kCodeBold;
+    for (const TSymbol symbol : {TSymbol::Tram, TSymbol::Airport, TSymbol::Coffee}) {
+        if (Suffix(TSuffix::Line2Symbol) == SymbolCode(symbol))
+            flags.symbol = symbol;
+    }
+    return flags;
+}
+
+TMatrixContent TEntryEditor::WrittenMatrix() const
+{
+    return TMatrixContent{FieldText(TEditField::Matrix1), FieldText(TEditField::Matrix2), WrittenFlags()};
+}
+
 TMatrixFlags TEntryEditor::MatrixFlags() const
 {
     TMatrixFlags result;
@@ -83,6 +121,7 @@ TMatrixFlags TEntryEditor::MatrixFlags() const
 
 void TEntryEditor::SetFieldText(TEditField field, std::string text)
 {
+    const TStepScope step(*this, TStepKind::Typing, static_cast<int>(field));
     std::string& current = fields_[Index(field)];
     if (current == text)
         return;
@@ -100,6 +139,7 @@ void TEntryEditor::SetFieldText(TEditField field, std::string text)
 
 void TEntryEditor::SetFlag(TFlag flag, bool value)
 {
+    const TStepScope step(*this, TStepKind::Other);
     if (flags_[Index(flag)] == value)
         return;
     if (locks_.Flag(flag)) {
@@ -167,7 +207,7 @@ void TEntryEditor::DecodeMatrixLine(TEditField field, TFlag bold)
     SetFieldText(field, WithoutMarkerCodes(read));
 }
 
-void TEntryEditor::ListBox1Click(std::int32_t entry)
+void TEntryEditor::ClearFields()
 {
     armed_ = false;
     SetConflict(-1);
@@ -178,16 +218,31 @@ void TEntryEditor::ListBox1Click(std::int32_t entry)
         suffix.clear();
     for (const TFlag flag : kFlagsInClearOrder)
         SetFlag(flag, false);
+}
 
-    std::string position = index_.HeaderPositions.LineAt(entry);
+void TEntryEditor::ClearSelection()
+{
+    ClearFields();
+    SetFlag(TFlag::NoBoarding, false);
+    selected_ = -1;
+    row_.clear();
+}
+
+void TEntryEditor::ListBox1Click(std::int32_t entry)
+{
+    // Another entry, or the same one again: the next keystroke is a new step.
+    if (history_)
+        history_->BreakTyping();
+    ClearFields();
+
     const TEntryPlace& place = index_.PlaceAt(entry);
-    selected_ = position;
+    selected_ = entry;
     form_ = place.form;
     row_.clear();
     if (form_ == TEntryForm::ListRow)
         SelectListRow(place);
     else
-        SelectBlock(DecimalToInt(position));
+        SelectBlock(place.line);
 }
 
 void TEntryEditor::SelectBlock(std::int32_t h)
@@ -314,12 +369,31 @@ void TEntryEditor::kaffeeClick()
     PictogramClicked(TFlag::Coffee, TFlag::Tram, TFlag::Airport, kCodeCoffee);
 }
 
+void TEntryEditor::FieldClick()
+{
+    const TStepScope step(*this, TStepKind::Other);
+    Edit2Change();
+}
+
+void TEntryEditor::WriteLine(std::int32_t position, std::string text)
+{
+    TLineList& lines = document_.Lines;
+    if (lines.LineView(position) == text)
+        return;
+    if (history_)
+        history_->RecordReplace(position, lines.LineView(position), text);
+    lines.SetLineAt(position, std::move(text));
+}
+
 void TEntryEditor::saveBtnClick()
 {
+    const TStepScope step(*this, TStepKind::Other);
     TLineList& lines = document_.Lines;
     if (lines.LineCount() == 0)
         return;
-    const std::int32_t h = DecimalToInt(selected_);
+    // The line comes from the index now, so an insert or a delete before
+    // the entry cannot leave it pointing at another one.
+    const std::int32_t h = index_.PlaceAt(selected_).line;
     if (form_ == TEntryForm::ListRow)
         WriteListRow(h);
     else
@@ -334,18 +408,18 @@ void TEntryEditor::WriteBlock(std::int32_t h)
     const THeaderKind header = HeaderKindOf(lines.LineView(h));
     const bool noBoarding = Flag(TFlag::NoBoarding);
     if (header == THeaderKind::DestinationNoBoarding && !noBoarding)
-        lines.SetLineAt(h, std::string(kHeaderDestination));
+        WriteLine(h, std::string(kHeaderDestination));
     else if (header == THeaderKind::Destination && noBoarding)
-        lines.SetLineAt(h, std::string(kHeaderNoBoarding));
+        WriteLine(h, std::string(kHeaderNoBoarding));
 
-    lines.SetLineAt(FieldPosition(h, TField::Code), FieldText(TEditField::Code));
-    lines.SetLineAt(FieldPosition(h, TField::Name), FieldText(TEditField::Name));
-    lines.SetLineAt(FieldPosition(h, TField::Ibis1), FieldText(TEditField::Ibis1));
-    lines.SetLineAt(FieldPosition(h, TField::Matrix1),
-                    FieldText(TEditField::Matrix1) + Suffix(TSuffix::Line1Bold) + Suffix(TSuffix::Line1Inverted));
-    lines.SetLineAt(FieldPosition(h, TField::Matrix2),
-                    FieldText(TEditField::Matrix2) + Suffix(TSuffix::Line2Bold) + Suffix(TSuffix::Line2Symbol));
-    lines.SetLineAt(FieldPosition(h, TField::Ibis2), FieldText(TEditField::Ibis2));
+    auto [matrix1, matrix2] =
+        ComposeMatrixLines(FieldText(TEditField::Matrix1), FieldText(TEditField::Matrix2), WrittenFlags());
+    WriteLine(FieldPosition(h, TField::Code), FieldText(TEditField::Code));
+    WriteLine(FieldPosition(h, TField::Name), FieldText(TEditField::Name));
+    WriteLine(FieldPosition(h, TField::Ibis1), FieldText(TEditField::Ibis1));
+    WriteLine(FieldPosition(h, TField::Matrix1), std::move(matrix1));
+    WriteLine(FieldPosition(h, TField::Matrix2), std::move(matrix2));
+    WriteLine(FieldPosition(h, TField::Ibis2), FieldText(TEditField::Ibis2));
 }
 
 void TEntryEditor::WriteListRow(std::int32_t row)
@@ -361,22 +435,22 @@ void TEntryEditor::WriteListRow(std::int32_t row)
         if (!locks_.Field(field))
             SetColumn(columns, static_cast<std::int32_t>(PlaceOf(field)), std::move(text));
     };
+    auto [matrix1, matrix2] =
+        ComposeMatrixLines(FieldText(TEditField::Matrix1), FieldText(TEditField::Matrix2), WrittenFlags());
     write(TEditField::Code, FieldText(TEditField::Code));
     write(TEditField::Name, FieldText(TEditField::Name));
     write(TEditField::Ibis1, FieldText(TEditField::Ibis1));
-    write(TEditField::Matrix1,
-          FieldText(TEditField::Matrix1) + Suffix(TSuffix::Line1Bold) + Suffix(TSuffix::Line1Inverted));
-    write(TEditField::Matrix2,
-          FieldText(TEditField::Matrix2) + Suffix(TSuffix::Line2Bold) + Suffix(TSuffix::Line2Symbol));
+    write(TEditField::Matrix1, std::move(matrix1));
+    write(TEditField::Matrix2, std::move(matrix2));
     write(TEditField::Ibis2, FieldText(TEditField::Ibis2));
 
-    std::string text = JoinColumns(columns);
-    if (document_.Lines.LineView(row) != text)
-        document_.Lines.SetLineAt(row, std::move(text));
+    WriteLine(row, JoinColumns(columns));
 }
 
 void TEntryEditor::AppendToField(TEditField field, char symbol)
 {
+    // A symbol button is a step of its own, not part of a typing run.
+    const TStepScope step(*this, TStepKind::Other);
     SetFieldText(field, FieldText(field) + symbol);
 }
 

@@ -14,6 +14,7 @@
 #include "HofDocument.h"
 #include "HofFormat.h"
 #include "HofIndex.h"
+#include "History.h"
 
 #include "ListRow.h"
 
@@ -72,6 +73,8 @@ public:
     TEntryEditor(THofDocument& document, const THofIndex& index);
 
     void SetView(TEntryEditorView* view) { view_ = view; }
+    // Every line a write-back changes goes into the history; none without.
+    void SetHistory(THistory* history) { history_ = history; }
 
     // --- What the view reports ---
     // Selection of entry k of the index; -1 when no entry is selected.
@@ -83,7 +86,7 @@ public:
     // A check box's value changed. A locked flag is refused in the same way.
     void SetFlag(TFlag flag, bool value);
     // A click into one of the six fields.
-    void FieldClick() { Edit2Change(); }
+    void FieldClick();
     // The six symbol buttons: append "µ", "]" or "[" to matrix text 1 or 2.
     void m_1Click();
     void u_1Click();
@@ -95,6 +98,9 @@ public:
     // A load begins: nothing may reach the new document before one of its
     // entries has been selected.
     void Disarm();
+    // No entry is selected any more (the last one was deleted): the fields
+    // and flags are emptied, nothing is written.
+    void ClearSelection();
 
     // --- Handlers, run by the changes above ---
     void Edit2Change();
@@ -111,15 +117,37 @@ public:
     bool Flag(TFlag flag) const { return flags_[Index(flag)]; }
     const std::string& Suffix(TSuffix suffix) const { return suffixes_[Index(suffix)]; }
     bool IsArmed() const { return armed_; }
-    // The line of the last successful lookup (a block's header or a list
-    // row), as decimal text; empty before the first selection.
-    const std::string& SelectedHeaderPosition() const { return selected_; }
+    // The entry of the last successful lookup; -1 before the first.
+    std::int32_t SelectedEntry() const { return selected_; }
+    // Its line (a block's header or a list row) as the index has it now, as
+    // decimal text; empty while no entry of the index is selected.
+    std::string SelectedHeaderPosition() const;
     std::int32_t ConflictLine() const { return conflict_; }
     const TEntryLocks& Locks() const { return locks_; }
     TMatrixFlags MatrixFlags() const;
+    // The matrix lines as a write-back puts them into the document: the
+    // texts with the codes of the suffix holders. The preview shows this.
+    TMatrixContent WrittenMatrix() const;
+    // The flags whose codes the suffix holders hold.
+    TMatrixFlags WrittenFlags() const;
 
 private:
+    // One action of the user (a keystroke, a tick, a button): the changes it
+    // makes, nested handlers included, form one step of the history.
+    class TStepScope {
+    public:
+        TStepScope(TEntryEditor& editor, TStepKind kind, int field = -1);
+        ~TStepScope();
+        TStepScope(const TStepScope&) = delete;
+        TStepScope& operator=(const TStepScope&) = delete;
+
+    private:
+        TEntryEditor& editor_;
+    };
+
     template <class E> static std::size_t Index(E value) { return static_cast<std::size_t>(value); }
+    void ClearFields();
+    void WriteLine(std::int32_t position, std::string text);
     void SetSuffix(TSuffix suffix, std::string_view code) { suffixes_[Index(suffix)] = code; }
     void SetConflict(std::int32_t line);
     void SetLocks(TEntryLocks locks);
@@ -135,12 +163,14 @@ private:
     THofDocument& document_;
     const THofIndex& index_;
     TEntryEditorView* view_ = nullptr;
+    THistory* history_ = nullptr;
+    int stepDepth_ = 0;
 
     std::array<std::string, kEditFieldCount> fields_;
     std::array<bool, kFlagCount> flags_{};
     std::array<std::string, kSuffixCount> suffixes_;
     bool armed_ = false;
-    std::string selected_;
+    std::int32_t selected_ = -1;
     std::int32_t conflict_ = -1;
     TEntryForm form_ = TEntryForm::Block;
     // The selected list row as it was when selected: the columns the editor

@@ -98,8 +98,20 @@ TMatrixFlags MarkerFlagsOf(std::string_view line1, std::string_view line2);
 // code formed only by an earlier removal is removed as well.
 std::string WithoutMarkerCodes(std::string_view line);
 
+// The two matrix lines before they are composed: the shown texts and the
+// marker state.
+struct TMatrixContent {
+    std::string text1;
+    std::string text2;
+    TMatrixFlags flags;
+};
+
 // The written form: text 1 + "*B"? + "*I"?, and text 2 + "*B"? + symbol code.
 std::pair<std::string, std::string> ComposeMatrixLines(std::string_view text1, std::string_view text2,
                                                        const TMatrixFlags& flags);
+inline std::pair<std::string, std::string> ComposeMatrixLines(const TMatrixContent& content)
+{
+    return ComposeMatrixLines(content.text1, content.text2, content.flags);
+}
 
 } // namespace velmora

@@ -12,16 +12,15 @@ namespace velmora {
 void THofIndex::Clear()
 {
     Names.RemoveAll();
-    HeaderPositions.RemoveAll();
     places_.clear();
     lists_.clear();
     stringCount_.reset();
+    scanStop_ = -1;
 }
 
 void THofIndex::AddEntry(std::string name, const TEntryPlace& place)
 {
     Names.Append(std::move(name));
-    HeaderPositions.Append(IntToDecimal(place.line));
     places_.push_back(place);
 }
 
@@ -78,13 +77,17 @@ void THofIndex::Build(const TLineList& lines)
         const THeaderKind kind = HeaderKindOf(line);
         if (IsDestinationHeader(kind)) {
             // A header whose name line is missing ends the scan.
-            if (i + 2 >= count)
+            if (i + 2 >= count) {
+                scanStop_ = i;
                 break;
+            }
             AddEntry(lines.LineAt(i + 2), TEntryPlace{TEntryForm::Block, i});
         } else if (kind == THeaderKind::BusStop) {
             // So does a bus stop cut off by the end of the file.
-            if (i + 6 >= count)
+            if (i + 6 >= count) {
+                scanStop_ = i;
                 break;
+            }
         } else if (line.starts_with(kHeaderDestinationList) && WithoutTrailingBlanks(line) == kHeaderDestinationList) {
             openList = i;
             firstRowOfList = places_.size();
@@ -99,7 +102,51 @@ void THofIndex::Build(const TLineList& lines)
 
 std::int32_t THofIndex::HeaderPositionAt(std::int32_t entry) const
 {
-    return DecimalToInt(HeaderPositions.LineAt(entry));
+    return PlaceAt(entry).line;
+}
+
+std::vector<std::int32_t> THofIndex::EntryLines() const
+{
+    std::vector<std::int32_t> result;
+    result.reserve(places_.size());
+    for (const TEntryPlace& place : places_)
+        result.push_back(place.line);
+    return result;
+}
+
+std::string THofIndex::CurrentName(const TLineList& lines, std::int32_t entry) const
+{
+    const TEntryPlace& place = PlaceAt(entry);
+    if (place.form == TEntryForm::ListRow)
+        return std::string(ColumnOf(lines.LineView(place.line), static_cast<std::int32_t>(TField::Name)));
+    return lines.LineAt(FieldPosition(place.line, TField::Name));
+}
+
+void THofIndex::InsertEntry(std::int32_t entry, TListedEntry listed)
+{
+    if (entry < 0 || entry > Count())
+        throw EStringListError(entry);
+    Names.InsertLines(entry, {std::move(listed.name)});
+    places_.insert(places_.begin() + entry, listed.place);
+}
+
+void THofIndex::RemoveEntry(std::int32_t entry)
+{
+    PlaceAt(entry);
+    Names.RemoveLines(entry, 1);
+    places_.erase(places_.begin() + entry);
+}
+
+void THofIndex::ShiftLines(std::int32_t line, std::int32_t delta)
+{
+    for (TEntryPlace& place : places_) {
+        if (place.line >= line)
+            place.line += delta;
+        if (place.listHeader >= line)
+            place.listHeader += delta;
+    }
+    if (scanStop_ >= line)
+        scanStop_ += delta;
 }
 
 const TEntryPlace& THofIndex::PlaceAt(std::int32_t entry) const

@@ -25,6 +25,14 @@ struct TEntryPlace {
     std::int32_t line = 0; // the block's header line, or the row's line
     TRowState state = TRowState::Editable;
     std::int32_t listHeader = -1; // a row's "[addterminus_list]" line
+    bool operator==(const TEntryPlace&) const = default;
+};
+
+// An entry as the index lists it: its name and its place.
+struct TListedEntry {
+    std::string name;
+    TEntryPlace place;
+    bool operator==(const TListedEntry&) const = default;
 };
 
 // A destination list: its "[addterminus_list]" line and the line that ends
@@ -52,16 +60,33 @@ public:
     std::int32_t HeaderPositionAt(std::int32_t entry) const;
     // EStringListError for an entry outside the list.
     const TEntryPlace& PlaceAt(std::int32_t entry) const;
+    // Every entry's line, in list order.
+    std::vector<std::int32_t> EntryLines() const;
+    // The name the entry has in the document now (the list keeps the name
+    // it read): line h+2 of a block, column 2 of a row.
+    std::string CurrentName(const TLineList& lines, std::int32_t entry) const;
+    // The line at which the scan stopped early (a header or bus stop cut off
+    // by the end of the file); -1 when it read the whole document.
+    std::int32_t ScanStop() const { return scanStop_; }
+
+    // --- Following an insert or delete of lines, without a new scan ---
+    // Entry k and every entry after it move one down; EStringListError
+    // outside 0 .. Count().
+    void InsertEntry(std::int32_t entry, TListedEntry listed);
+    // EStringListError for an entry outside the list.
+    void RemoveEntry(std::int32_t entry);
+    // Every line number from line on (entries, list headers, the scan's
+    // stop) moves by delta.
+    void ShiftLines(std::int32_t line, std::int32_t delta);
+    TListedEntry ListedAt(std::int32_t entry) const { return {NameAt(entry), PlaceAt(entry)}; }
     // The number after "stringcount_terminus": how many strings (from
     // IBIS 1 on) a destination carries. Empty when the file names none.
     std::optional<std::int32_t> StringCount() const { return stringCount_; }
     // The destination lists in file order, empty ones included.
     const std::vector<TListPlace>& Lists() const { return lists_; }
 
-    // Kept as the window keeps them: the shown names, and the entries'
-    // lines as decimal text at the same index.
+    // The names as listed: read by the scan, or given with an inserted entry.
     TLineList Names;
-    TLineList HeaderPositions;
 
 private:
     void AddEntry(std::string name, const TEntryPlace& place);
@@ -70,6 +95,7 @@ private:
     std::vector<TEntryPlace> places_;
     std::vector<TListPlace> lists_;
     std::optional<std::int32_t> stringCount_;
+    std::int32_t scanStop_ = -1;
 };
 
 } // namespace velmora

@@ -17,8 +17,9 @@ void THofWorkspace::Load(const std::filesystem::path& file)
 
 void THofWorkspace::Load(const std::filesystem::path& file, const TChunkReader& reader)
 {
-    // The file is read and checked before anything changes, so a refused
-    // load leaves the former document, its list and the editor as they were.
+    // The file is read, checked and indexed before anything changes, so a
+    // refused load - even one that runs out of memory - leaves the former
+    // document, its list, its history and the editor as they were.
     TLineList lines;
     THofIndex index;
     try {
@@ -40,10 +41,89 @@ void THofWorkspace::Load(const std::filesystem::path& file, const TChunkReader& 
         throw EFileRefused(texts::TooLargeForMemory(file));
     }
     Editor.Disarm();
+    History.Clear();
     LoadedFile = file;
     Document.Lines = std::move(lines);
     Index = std::move(index);
     SaveEnabled = true;
+}
+
+void THofWorkspace::Select(std::int32_t entry)
+{
+    if (entry < 0 || entry >= Index.Count()) {
+        Editor.ClearSelection();
+        return;
+    }
+    try {
+        Editor.ListBox1Click(entry);
+    } catch (const EStringListError&) {
+        // A block cut off by the end of the file: shown, never written.
+    }
+}
+
+std::int32_t THofWorkspace::NewEntry(std::int32_t selected)
+{
+    History.BreakTyping();
+    THistoryStep step = InsertNewEntry(Document.Lines, Index, selected);
+    const std::int32_t entry = step.selectOnRedo;
+    History.Push(std::move(step));
+    Select(entry);
+    return entry;
+}
+
+std::int32_t THofWorkspace::Duplicate(std::int32_t entry)
+{
+    History.BreakTyping();
+    THistoryStep step = DuplicateEntry(Document.Lines, Index, entry);
+    const std::int32_t copy = step.selectOnRedo;
+    History.Push(std::move(step));
+    Select(copy);
+    return copy;
+}
+
+std::int32_t THofWorkspace::Delete(std::int32_t entry)
+{
+    History.BreakTyping();
+    THistoryStep step = DeleteEntry(Document.Lines, Index, entry);
+    const std::int32_t next = step.selectOnRedo;
+    History.Push(std::move(step));
+    Select(next);
+    return next;
+}
+
+std::int32_t THofWorkspace::Apply(const THistoryStep& step, bool forwards)
+{
+    ApplyStep(Document.Lines, Index, step, forwards);
+    const std::int32_t entry = forwards ? step.selectOnRedo : step.selectOnUndo;
+    Select(entry);
+    return entry;
+}
+
+std::int32_t THofWorkspace::Undo()
+{
+    const THistoryStep* step = History.TakeUndo();
+    return step ? Apply(*step, false) : -1;
+}
+
+std::int32_t THofWorkspace::Redo()
+{
+    const THistoryStep* step = History.TakeRedo();
+    return step ? Apply(*step, true) : -1;
+}
+
+TEntryRefusal THofWorkspace::WhyNoNewEntry(std::int32_t selected) const
+{
+    return velmora::WhyNoNewEntry(Document.Lines, Index, selected);
+}
+
+TEntryRefusal THofWorkspace::WhyNoDuplicate(std::int32_t entry) const
+{
+    return velmora::WhyNoDuplicate(Document.Lines, Index, entry);
+}
+
+TEntryRefusal THofWorkspace::WhyNoDelete(std::int32_t entry) const
+{
+    return velmora::WhyNoDelete(Document.Lines, Index, entry);
 }
 
 bool THofWorkspace::Save(const std::filesystem::path& chosen)

@@ -3,18 +3,22 @@
 // editor, and the texts that steps 1 and 3 show.
 
 #include "EntryEditor.h"
+#include "EntryOps.h"
 #include "FileAccess.h"
+#include "History.h"
 #include "HofDocument.h"
 #include "HofIndex.h"
 #include "LineList.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace velmora {
 
 class THofWorkspace {
 public:
-    THofWorkspace() : Editor(Document, Index) {}
+    THofWorkspace() : Editor(Document, Index) { Editor.SetHistory(&History); }
     THofWorkspace(const THofWorkspace&) = delete;
     THofWorkspace& operator=(const THofWorkspace&) = delete;
 
@@ -35,14 +39,43 @@ public:
     bool Save(const std::filesystem::path& chosen);
     bool Save(const std::filesystem::path& chosen, const TChunkWriter& writer);
 
+    // --- Making, copying and deleting destinations; undo and redo ---
+    // Each returns the entry to select afterwards (-1: none) and has already
+    // selected it in the editor, so its fields show it. New, Duplicate and
+    // Delete fail with EEntryRefused (German message) on an entry that may
+    // not be changed so, and then change nothing.
+    // selected: the entry the new one follows; -1 for after the last one.
+    std::int32_t NewEntry(std::int32_t selected);
+    std::int32_t Duplicate(std::int32_t entry);
+    std::int32_t Delete(std::int32_t entry);
+    // Nothing happens, and -1 comes back, when there is nothing to undo or redo.
+    std::int32_t Undo();
+    std::int32_t Redo();
+    bool CanUndo() const { return History.CanUndo(); }
+    bool CanRedo() const { return History.CanRedo(); }
+    // Why the window disables a control; TEntryRefusal::None when it may act.
+    TEntryRefusal WhyNoNewEntry(std::int32_t selected) const;
+    TEntryRefusal WhyNoDuplicate(std::int32_t entry) const;
+    TEntryRefusal WhyNoDelete(std::int32_t entry) const;
+    // A pause in typing: the next keystroke starts a new undo step.
+    void BreakTyping() { History.BreakTyping(); }
+    // The entry's name as the document has it now, for the list.
+    std::string EntryName(std::int32_t entry) const { return Index.CurrentName(Document.Lines, entry); }
+
     THofDocument Document;
     THofIndex Index;
+    THistory History;
     TEntryEditor Editor;
 
     std::filesystem::path LoadedFile;   // Edit1
     bool SaveEnabled = false;           // Button5
     std::filesystem::path KeptSaveName; // initial name of the next save dialog
     std::filesystem::path SavedFile;    // Edit8
+
+private:
+    std::int32_t Apply(const THistoryStep& step, bool forwards);
+    // Selects the entry in the editor (-1: none).
+    void Select(std::int32_t entry);
 };
 
 } // namespace velmora

@@ -54,6 +54,7 @@ void TLineList::RemoveAll()
     text_.clear();
     text_.shrink_to_fit();
     owned_.clear();
+    freeOwned_.clear();
     spans_.clear();
 }
 
@@ -61,6 +62,26 @@ void TLineList::CheckPosition(std::int32_t position) const
 {
     if (position < 0 || position >= LineCount())
         throw EStringListError(position);
+}
+
+void TLineList::CheckRange(std::int32_t position, std::int32_t count) const
+{
+    if (position < 0 || position > LineCount())
+        throw EStringListError(position);
+    if (count < 0 || count > LineCount() - position)
+        throw EStringListError(count < 0 ? position : position + count - 1);
+}
+
+std::uint64_t TLineList::Own(std::string text)
+{
+    if (!freeOwned_.empty()) {
+        const std::uint64_t slot = freeOwned_.back();
+        freeOwned_.pop_back();
+        owned_[slot] = std::move(text);
+        return slot;
+    }
+    owned_.push_back(std::move(text));
+    return owned_.size() - 1;
 }
 
 std::string_view TLineList::LineView(std::int32_t position) const
@@ -86,17 +107,52 @@ void TLineList::SetLineAt(std::int32_t position, std::string text)
         return;
     }
     // The old bytes stay unused in text_; a line set again reuses its slot.
-    owned_.push_back(std::move(text));
-    span = Span{owned_.size() - 1, 0, 1};
+    span = Span{Own(std::move(text)), 0, 1};
 }
 
 std::int32_t TLineList::Append(std::string text)
 {
     if (spans_.size() >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw EStringListError(LineCount());
-    owned_.push_back(std::move(text));
-    spans_.push_back(Span{owned_.size() - 1, 0, 1});
+    spans_.push_back(Span{Own(std::move(text)), 0, 1});
     return LineCount() - 1;
+}
+
+void TLineList::InsertLines(std::int32_t position, std::vector<std::string> lines)
+{
+    CheckRange(position, 0);
+    if (lines.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max() - LineCount()))
+        throw EStringListError(LineCount());
+    // The spans move once, however many lines come in: one shift of the
+    // span vector is what a large file pays for an insert.
+    std::vector<Span> added;
+    added.reserve(lines.size());
+    for (std::string& line : lines)
+        added.push_back(Span{Own(std::move(line)), 0, 1});
+    spans_.insert(spans_.begin() + position, added.begin(), added.end());
+}
+
+void TLineList::RemoveLines(std::int32_t position, std::int32_t count)
+{
+    CheckRange(position, count);
+    const auto first = spans_.begin() + position;
+    for (auto span = first; span != first + count; ++span) {
+        if (span->owned) {
+            std::string().swap(owned_[span->offset]);
+            freeOwned_.push_back(span->offset);
+        }
+    }
+    spans_.erase(first, first + count);
+}
+
+std::vector<std::string> TLineList::LinesAt(std::int32_t position, std::int32_t count) const
+{
+    CheckRange(position, count);
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t i = position; i < position + count; ++i)
+        lines.emplace_back(LineView(i));
+    return lines;
 }
 
 void TLineList::SetText(std::string bytes)
@@ -155,6 +211,7 @@ void TLineList::SetText(std::string bytes)
 
     text_ = std::move(bytes);
     owned_ = std::move(owned);
+    freeOwned_.clear();
     spans_ = std::move(spans);
 }
 

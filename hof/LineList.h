@@ -31,6 +31,15 @@ public:
     std::string_view LineView(std::int32_t position) const;
     void SetLineAt(std::int32_t position, std::string text);
     std::int32_t Append(std::string text);
+    // Inserts the lines before position (LineCount() appends them); the
+    // lines from position on move down. EStringListError outside
+    // 0 .. LineCount(); the list is then unchanged.
+    void InsertLines(std::int32_t position, std::vector<std::string> lines);
+    // Removes count lines from position on. EStringListError when the range
+    // does not lie inside the list; the list is then unchanged.
+    void RemoveLines(std::int32_t position, std::int32_t count);
+    // Copies of count lines from position on; EStringListError like RemoveLines.
+    std::vector<std::string> LinesAt(std::int32_t position, std::int32_t count) const;
 
     // Replaces all lines by those of the file; on EFOpenError the list keeps
     // its lines. A special file or one above kLargestReadableFile is never
@@ -56,10 +65,15 @@ private:
         std::uint32_t owned;  // 1: offset indexes owned_
     };
     void CheckPosition(std::int32_t position) const;
+    void CheckRange(std::int32_t position, std::int32_t count) const;
+    // A slot of owned_ for the text: a freed one when there is one.
+    std::uint64_t Own(std::string text);
     template <class Sink> void ForEachChunk(Sink&& sink) const;
 
     std::string text_;
     std::vector<std::string> owned_;
+    // Slots of owned_ whose lines were removed, to be used again.
+    std::vector<std::uint64_t> freeOwned_;
     std::vector<Span> spans_;
 };
 

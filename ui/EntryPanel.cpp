@@ -248,9 +248,14 @@ void TEntryPanel::ShowPreview()
 {
     if (selecting_)
         return;
-    preview_->SetDisplay(entryShown_ ? LayoutDisplay(editor_.FieldText(TEditField::Matrix1),
-                                                     editor_.FieldText(TEditField::Matrix2), editor_.MatrixFlags())
-                                     : DarkDisplay());
+    if (!entryShown_) {
+        preview_->SetDisplay(DarkDisplay());
+        return;
+    }
+    // The lines as the write-back composes them: the display shows what the
+    // file will hold.
+    const TMatrixContent matrix = editor_.WrittenMatrix();
+    preview_->SetDisplay(LayoutDisplay(matrix.text1, matrix.text2, matrix.flags));
 }
 
 void TEntryPanel::FieldChanged(TEditField field, const std::string& text)
@@ -275,6 +280,13 @@ void TEntryPanel::FlagChanged(TFlag flag, bool value)
         return;
     const QSignalBlocker blocker(box);
     box->setChecked(value);
+}
+
+void TEntryPanel::WrittenBack()
+{
+    // A tick reaches the suffix holders only after its box has changed: the
+    // write-back is when the display shows it.
+    ShowPreview();
 }
 
 void TEntryPanel::ConflictChanged(std::int32_t conflictLine)

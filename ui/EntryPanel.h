@@ -54,6 +54,7 @@ public:
     void FlagChanged(TFlag flag, bool value) override;
     void ConflictChanged(std::int32_t conflictLine) override;
     void LocksChanged(const TEntryLocks& locks) override;
+    void WrittenBack() override;
 
 signals:
     // A mouse click into one of the six fields.

@@ -23,6 +23,15 @@ std::string Joined(const Lines& lines)
     return text;
 }
 
+// The entries' lines as decimal text, as the tables give them.
+Lines Decimals(const std::vector<std::int32_t>& numbers)
+{
+    Lines texts;
+    for (const std::int32_t number : numbers)
+        texts.push_back(std::to_string(number));
+    return texts;
+}
+
 struct ScanCase {
     const char* name;
     Lines file;
@@ -71,12 +80,14 @@ TEST(HofIndex, ScanListsDestinationHeadersInFileOrder)
         SCOPED_TRACE(c.name);
         TLineList lines;
         lines.SetText(Joined(c.file));
+        // An index of another file first: the scan keeps nothing of it.
+        TLineList before;
+        before.SetText(Joined({"[addterminus]", "99", "from before"}));
         THofIndex index;
-        index.Names.Append("from before");
-        index.HeaderPositions.Append("99");
+        index.Build(before);
         index.Build(lines);
         EXPECT_EQ(LinesOf(index.Names), c.names);
-        EXPECT_EQ(LinesOf(index.HeaderPositions), c.positions);
+        EXPECT_EQ(Decimals(index.EntryLines()), c.positions);
         EXPECT_EQ(index.Count(), static_cast<std::int32_t>(c.names.size()));
     }
 }
@@ -107,7 +118,7 @@ TEST(HofWorkspaceLoad, UnreadableFileLoadsAsEmptyAndOpensStepThree)
         workspace.Load(file);
         EXPECT_EQ(workspace.Document.Lines.LineCount(), 0);
         EXPECT_EQ(workspace.Index.Count(), 0);
-        EXPECT_EQ(workspace.Index.HeaderPositions.LineCount(), 0);
+        EXPECT_TRUE(workspace.Index.EntryLines().empty());
         EXPECT_EQ(workspace.LoadedFile, file);
         EXPECT_TRUE(workspace.SaveEnabled);
     }
@@ -123,7 +134,7 @@ TEST(HofWorkspaceLoad, SecondLoadReplacesDocumentAndIndex)
     workspace.Load(folder / "b.hof");
     EXPECT_EQ(LinesOf(workspace.Document.Lines), (Lines{"x", "y", "[addterminus_allexit]", "9", "Ring"}));
     EXPECT_EQ(LinesOf(workspace.Index.Names), (Lines{"Ring"}));
-    EXPECT_EQ(LinesOf(workspace.Index.HeaderPositions), (Lines{"2"}));
+    EXPECT_EQ(Decimals(workspace.Index.EntryLines()), (Lines{"2"}));
     EXPECT_EQ(workspace.LoadedFile, folder / "b.hof");
 }
 

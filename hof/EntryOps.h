@@ -1,0 +1,57 @@
+#pragma once
+// Making, copying and removing destinations. Each operation changes the
+// document and the index together and gives back the step of the history
+// that undoes it, with the entry to select after it (selectOnRedo) and
+// after its undo (selectOnUndo).
+
+#include "Errors.h"
+#include "History.h"
+#include "HofIndex.h"
+#include "LineList.h"
+
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+// The name a new destination gets.
+inline constexpr std::string_view kNewEntryName = "Neues Ziel";
+
+// Why an entry cannot be copied, removed or followed by a new one.
+enum class TEntryRefusal {
+    None,
+    NoEntry,        // no entry is selected (duplicate, delete)
+    Overlap,        // a block that shares lines with another block or a list
+    ListNotClosed,  // a row of a list without "[end]"
+    CodeNotNumeric, // a row whose code is not a number
+    CutOff,         // a block cut off by the end of the file (duplicate)
+};
+
+// An operation the entry does not allow; the German message says why.
+class EEntryRefused : public EVelmoraError {
+public:
+    explicit EEntryRefused(TEntryRefusal why);
+    TEntryRefusal Why() const { return why_; }
+
+private:
+    TEntryRefusal why_;
+};
+
+// selected is the entry the new one follows; -1 when none is selected (the
+// new one then follows the last destination of the file).
+TEntryRefusal WhyNoNewEntry(const TLineList& lines, const THofIndex& index, std::int32_t selected);
+TEntryRefusal WhyNoDuplicate(const TLineList& lines, const THofIndex& index, std::int32_t entry);
+TEntryRefusal WhyNoDelete(const TLineList& lines, const THofIndex& index, std::int32_t entry);
+
+// The next free code: the smallest number above the selected entry's code
+// (above the largest numeric code when selected is -1 or its code is no
+// number) that no destination has, with at least as many digits as the
+// selected code.
+std::string NextFreeCode(const TLineList& lines, const THofIndex& index, std::int32_t selected);
+
+// Each fails with EEntryRefused and then changes nothing.
+THistoryStep InsertNewEntry(TLineList& lines, THofIndex& index, std::int32_t selected);
+THistoryStep DuplicateEntry(TLineList& lines, THofIndex& index, std::int32_t entry);
+THistoryStep DeleteEntry(TLineList& lines, THofIndex& index, std::int32_t entry);
+
+} // namespace velmora

@@ -1,0 +1,139 @@
+#include "History.h"
+
+#include <utility>
+
+namespace velmora {
+
+void THistory::Clear()
+{
+    steps_.clear();
+    done_ = 0;
+    pending_.reset();
+    continuesRun_ = false;
+    pendingKey_.reset();
+    typingKey_.reset();
+}
+
+void THistory::BeginEdit(TStepKind kind, int field, std::int32_t entry)
+{
+    pendingKey_.reset();
+    if (kind == TStepKind::Typing)
+        pendingKey_ = TTypingKey{field, entry};
+    continuesRun_ = pendingKey_ && typingKey_ == pendingKey_ && done_ == steps_.size() && done_ > 0;
+    pending_ = THistoryStep{};
+    pending_->selectOnUndo = entry;
+    pending_->selectOnRedo = entry;
+}
+
+void THistory::RecordReplace(std::int32_t position, std::string_view before, std::string_view after)
+{
+    if (!pending_) {
+        BeginEdit(TStepKind::Other, -1, -1);
+        RecordReplace(position, before, after);
+        EndEdit();
+        return;
+    }
+    THistoryStep& step = continuesRun_ ? steps_.back() : *pending_;
+    // A line written again within the step keeps its first former text: the
+    // step holds each line once, however many keystrokes it has.
+    for (TLineChange& change : step.changes) {
+        if (change.position == position && change.removed.size() == 1 && change.inserted.size() == 1) {
+            change.inserted.front().assign(after);
+            return;
+        }
+    }
+    step.changes.push_back(TLineChange{position, {std::string(before)}, {std::string(after)}});
+}
+
+void THistory::EndEdit()
+{
+    if (!pending_)
+        return;
+    THistoryStep step = std::move(*pending_);
+    pending_.reset();
+    if (continuesRun_) {
+        continuesRun_ = false;
+        return;
+    }
+    // An edit that changed no byte is no step, and ends no typing run.
+    if (step.changes.empty())
+        return;
+    Commit(std::move(step));
+    typingKey_ = pendingKey_;
+}
+
+void THistory::Commit(THistoryStep step)
+{
+    steps_.resize(done_);
+    steps_.push_back(std::move(step));
+    done_ = steps_.size();
+    typingKey_.reset();
+}
+
+void THistory::Push(THistoryStep step)
+{
+    Commit(std::move(step));
+}
+
+const THistoryStep* THistory::TakeUndo()
+{
+    BreakTyping();
+    if (done_ == 0)
+        return nullptr;
+    return &steps_[--done_];
+}
+
+const THistoryStep* THistory::TakeRedo()
+{
+    BreakTyping();
+    if (done_ == steps_.size())
+        return nullptr;
+    return &steps_[done_++];
+}
+
+namespace {
+
+void ReplaceLines(TLineList& lines, std::int32_t position, const std::vector<std::string>& from,
+                  const std::vector<std::string>& to)
+{
+    if (from.size() == to.size()) {
+        // A field's write-back: the lines stay where they are.
+        for (std::size_t i = 0; i < to.size(); ++i)
+            lines.SetLineAt(position + static_cast<std::int32_t>(i), to[i]);
+        return;
+    }
+    lines.RemoveLines(position, static_cast<std::int32_t>(from.size()));
+    lines.InsertLines(position, to);
+}
+
+void FollowInIndex(const TLineList& lines, THofIndex& index, const TIndexChange& change, bool forwards)
+{
+    if (change.rebuild) {
+        index.Build(lines);
+        return;
+    }
+    const std::optional<TListedEntry>& gone = forwards ? change.removed : change.inserted;
+    const std::optional<TListedEntry>& come = forwards ? change.inserted : change.removed;
+    if (gone)
+        index.RemoveEntry(change.entry);
+    index.ShiftLines(change.line, forwards ? change.lineDelta : -change.lineDelta);
+    if (come)
+        index.InsertEntry(change.entry, *come);
+}
+
+} // namespace
+
+void ApplyStep(TLineList& lines, THofIndex& index, const THistoryStep& step, bool forwards)
+{
+    if (forwards) {
+        for (const TLineChange& change : step.changes)
+            ReplaceLines(lines, change.position, change.removed, change.inserted);
+    } else {
+        for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change)
+            ReplaceLines(lines, change->position, change->inserted, change->removed);
+    }
+    if (step.index)
+        FollowInIndex(lines, index, *step.index, forwards);
+}
+
+} // namespace velmora
