@@ -122,6 +122,14 @@ std::string THofIndex::CurrentName(const TLineList& lines, std::int32_t entry) c
     return lines.LineAt(FieldPosition(place.line, TField::Name));
 }
 
+std::string THofIndex::CurrentCode(const TLineList& lines, std::int32_t entry) const
+{
+    const TEntryPlace& place = PlaceAt(entry);
+    if (place.form == TEntryForm::ListRow)
+        return std::string(ColumnOf(lines.LineView(place.line), static_cast<std::int32_t>(TField::Code)));
+    return lines.LineAt(FieldPosition(place.line, TField::Code));
+}
+
 void THofIndex::InsertEntry(std::int32_t entry, TListedEntry listed)
 {
     if (entry < 0 || entry > Count())

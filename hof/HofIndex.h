@@ -65,6 +65,8 @@ public:
     // The name the entry has in the document now (the list keeps the name
     // it read): line h+2 of a block, column 2 of a row.
     std::string CurrentName(const TLineList& lines, std::int32_t entry) const;
+    // The entry's code as the document has it now.
+    std::string CurrentCode(const TLineList& lines, std::int32_t entry) const;
     // The line at which the scan stopped early (a header or bus stop cut off
     // by the end of the file); -1 when it read the whole document.
     std::int32_t ScanStop() const { return scanStop_; }

@@ -66,6 +66,7 @@ std::int32_t THofWorkspace::NewEntry(std::int32_t selected)
     History.BreakTyping();
     THistoryStep step = InsertNewEntry(Document.Lines, Index, selected);
     const std::int32_t entry = step.selectOnRedo;
+    Note(step, true);
     History.Push(std::move(step));
     Select(entry);
     return entry;
@@ -76,6 +77,7 @@ std::int32_t THofWorkspace::Duplicate(std::int32_t entry)
     History.BreakTyping();
     THistoryStep step = DuplicateEntry(Document.Lines, Index, entry);
     const std::int32_t copy = step.selectOnRedo;
+    Note(step, true);
     History.Push(std::move(step));
     Select(copy);
     return copy;
@@ -86,14 +88,31 @@ std::int32_t THofWorkspace::Delete(std::int32_t entry)
     History.BreakTyping();
     THistoryStep step = DeleteEntry(Document.Lines, Index, entry);
     const std::int32_t next = step.selectOnRedo;
+    Note(step, true);
     History.Push(std::move(step));
     Select(next);
     return next;
 }
 
+void THofWorkspace::Note(const THistoryStep& step, bool forwards)
+{
+    using TKind = TListChange::TKind;
+    listChange_ = TListChange{};
+    if (!step.index)
+        return;
+    const TIndexChange& change = *step.index;
+    const bool inserted = forwards ? change.inserted.has_value() : change.removed.has_value();
+    const bool removed = forwards ? change.removed.has_value() : change.inserted.has_value();
+    if (change.rebuild || inserted == removed)
+        listChange_ = TListChange{TKind::Rebuilt, -1};
+    else
+        listChange_ = TListChange{inserted ? TKind::Inserted : TKind::Removed, change.entry};
+}
+
 std::int32_t THofWorkspace::Apply(const THistoryStep& step, bool forwards)
 {
     ApplyStep(Document.Lines, Index, step, forwards);
+    Note(step, forwards);
     const std::int32_t entry = forwards ? step.selectOnRedo : step.selectOnUndo;
     Select(entry);
     return entry;

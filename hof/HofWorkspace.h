@@ -16,6 +16,15 @@
 
 namespace velmora {
 
+// What the last change did to the list of destinations, for a view that
+// shows the list: one entry inserted or removed, every entry to be read
+// anew, or nothing but texts.
+struct TListChange {
+    enum class TKind { None, Inserted, Removed, Rebuilt };
+    TKind kind = TKind::None;
+    std::int32_t entry = -1;
+};
+
 class THofWorkspace {
 public:
     THofWorkspace() : Editor(Document, Index) { Editor.SetHistory(&History); }
@@ -59,6 +68,9 @@ public:
     TEntryRefusal WhyNoDelete(std::int32_t entry) const;
     // A pause in typing: the next keystroke starts a new undo step.
     void BreakTyping() { History.BreakTyping(); }
+    // What the last NewEntry, Duplicate, Delete, Undo or Redo did to the
+    // list of destinations.
+    TListChange LastListChange() const { return listChange_; }
     // The entry's name as the document has it now, for the list.
     std::string EntryName(std::int32_t entry) const { return Index.CurrentName(Document.Lines, entry); }
 
@@ -73,6 +85,8 @@ public:
     std::filesystem::path SavedFile;    // Edit8
 
 private:
+    void Note(const THistoryStep& step, bool forwards);
+    TListChange listChange_;
     std::int32_t Apply(const THistoryStep& step, bool forwards);
     // Selects the entry in the editor (-1: none).
     void Select(std::int32_t entry);

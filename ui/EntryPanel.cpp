@@ -244,6 +244,12 @@ void TEntryPanel::Select(int row)
     ShowPreview();
 }
 
+void TEntryPanel::ShowNothing()
+{
+    entryShown_ = false;
+    ShowPreview();
+}
+
 void TEntryPanel::ShowPreview()
 {
     if (selecting_)
@@ -287,6 +293,7 @@ void TEntryPanel::WrittenBack()
     // A tick reaches the suffix holders only after its box has changed: the
     // write-back is when the display shows it.
     ShowPreview();
+    emit writtenBack();
 }
 
 void TEntryPanel::ConflictChanged(std::int32_t conflictLine)

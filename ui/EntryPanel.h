@@ -48,6 +48,9 @@ public:
     // Puts the entry of the list row into the fields and flags, then shows
     // its display.
     void Select(int row);
+    // No entry is shown any more (the last one was deleted): the display
+    // goes dark.
+    void ShowNothing();
 
     // --- TEntryEditorView ---
     void FieldChanged(TEditField field, const std::string& text) override;
@@ -59,6 +62,8 @@ public:
 signals:
     // A mouse click into one of the six fields.
     void fieldClicked();
+    // A write-back reached the document.
+    void writtenBack();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

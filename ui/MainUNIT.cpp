@@ -3,6 +3,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/Controls.h"
 #include "ui/Desktop.h"
+#include "ui/DestinationList.h"
 #include "ui/DropFilter.h"
 #include "ui/EinstellungenUNIT.h"
 #include "ui/EntryPanel.h"
@@ -13,6 +14,7 @@
 #include "ui/IntroUNIT.h"
 #include "ui/PathText.h"
 #include "ui/Style.h"
+#include "ui/UndoKeys.h"
 #include "ui/WebLinks.h"
 #include "ui/WindowHandOver.h"
 
@@ -20,12 +22,14 @@
 #include "hof/HofSave.h"
 #include "settings/Settings.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 
 #include <algorithm>
@@ -83,6 +87,8 @@ TFrmMain::TFrmMain(QWidget* parent)
     BuildPanel();
     BuildSteps();
     entryPanel_ = new TEntryPanel(this, Workspace.Editor);
+    destinations_ = new TDestinationList(ListBox1, Workspace);
+    BuildEntryActions();
     SetTabOrder();
     WireEvents();
 
@@ -107,6 +113,7 @@ TFrmMain::TFrmMain(QWidget* parent)
 TFrmMain::~TFrmMain()
 {
     delete entryPanel_;
+    delete destinations_;
 }
 
 void TFrmMain::BuildPictures()
@@ -256,6 +263,12 @@ void TFrmMain::SetTabOrder()
         entryPanel_->FlagBox(TFlag::Tram),
         entryPanel_->FlagBox(TFlag::Airport),
         entryPanel_->FlagBox(TFlag::Coffee),
+        newEntryButton_,
+        duplicateButton_,
+        deleteButton_,
+        undoButton_,
+        redoButton_,
+        searchEdit_,
     });
 }
 
@@ -285,6 +298,11 @@ void TFrmMain::WireEvents()
         connect(entryPanel_->FieldEdit(field), &QLineEdit::textEdited, this,
                 Guarded([this, field] { Edit2Change(field); }));
     connect(entryPanel_, &TEntryPanel::fieldClicked, this, Guarded([this] { EditClick(); }));
+    // Every write-back: the list shows the name as typed, undo knows a step.
+    connect(entryPanel_, &TEntryPanel::writtenBack, this, Guarded([this] {
+                destinations_->RefreshName(Workspace.Editor.SelectedEntry());
+                UpdateEntryActions();
+            }));
     const std::pair<TFlag, void (TFrmMain::*)()> flagHandlers[] = {
         {TFlag::Bold1, &TFrmMain::fett1Click},         {TFlag::Bold2, &TFrmMain::fett2Click},
         {TFlag::Inverted, &TFrmMain::invertiertClick}, {TFlag::Tram, &TFrmMain::strassenbahnClick},
@@ -443,29 +461,23 @@ void TFrmMain::LoadChosenFile(const QString& chosen)
 void TFrmMain::ShowLoadedFile()
 {
     Edit1->setText(PathToQString(Workspace.LoadedFile));
-    {
-        const QSignalBlocker blocker(ListBox1);
-        ListBox1->clear();
-        // Each item is complete before it joins the list: an item made with
-        // the list as parent looks itself up in the whole list while its
-        // text is set, which makes a fill of 100 000 names take seconds.
-        for (std::int32_t entry = 0; entry < Workspace.Index.Count(); ++entry) {
-            auto* item = new QListWidgetItem(FieldToQString(Workspace.Index.NameAt(entry)));
-            item->setSizeHint(QSize(0, 16));
-            ListBox1->addItem(item);
-        }
-        ListBox1->setCurrentRow(-1);
-    }
+    destinations_->Fill();
     Button5->setEnabled(Workspace.SaveEnabled);
+    UpdateEntryActions();
 }
 
 void TFrmMain::ListBox1Click(int row)
 {
     entryPanel_->Select(row);
+    UpdateEntryActions();
 }
 
 void TFrmMain::Edit2Change(TEditField field)
 {
+    // A pause in typing: the keystroke after it is an undo step of its own.
+    if (typingClock_.isValid() && typingClock_.elapsed() >= typingPause_)
+        Workspace.BreakTyping();
+    typingClock_.start();
     entryPanel_->TakeFieldText(field);
 }
 
@@ -527,6 +539,172 @@ void TFrmMain::u_2Click()
 void TFrmMain::s_2Click()
 {
     Workspace.Editor.s_2Click();
+}
+
+// --- Making, copying and deleting destinations; undo, redo, search ---
+
+void TFrmMain::BuildEntryActions()
+{
+    // Left of the list, below the step number, and the search below the
+    // list: room the original form leaves free.
+    struct TActionButton {
+        QPushButton** button;
+        QAction** action;
+        const char* name;
+        QString caption;
+        QString tip;
+        int top;
+        void (TFrmMain::*handler)();
+    };
+    const TActionButton buttons[] = {
+        {&newEntryButton_, &newEntryAction_, "NewEntryButton", QStringLiteral("Neues Ziel"),
+         QStringLiteral("Ein neues Ziel nach dem gewählten einfügen (Einfg)"), 440, &TFrmMain::NewEntryClick},
+        {&duplicateButton_, &duplicateAction_, "DuplicateButton", QStringLiteral("Duplizieren"),
+         QStringLiteral("Das gewählte Ziel kopieren (Strg+D)"), 468, &TFrmMain::DuplicateClick},
+        {&deleteButton_, &deleteAction_, "DeleteButton", QStringLiteral("Löschen"),
+         QStringLiteral("Das gewählte Ziel löschen (Entf in der Liste)"), 496, &TFrmMain::DeleteClick},
+        {&undoButton_, &undoAction_, "UndoButton", QStringLiteral("Rückgängig"),
+         QStringLiteral("Die letzte Änderung zurücknehmen (Strg+Z)"), 540, &TFrmMain::UndoClick},
+        {&redoButton_, &redoAction_, "RedoButton", QStringLiteral("Wiederholen"),
+         QStringLiteral("Die zurückgenommene Änderung wiederholen (Strg+Y)"), 568, &TFrmMain::RedoClick},
+    };
+    for (const TActionButton& b : buttons) {
+        *b.button = MakeButton(this, QString::fromLatin1(b.name), b.caption, 14, b.top, 126, 24);
+        (*b.button)->setFont(ArialFont(13));
+        (*b.button)->setToolTip(b.tip);
+        *b.action = new QAction(b.caption, this);
+        (*b.action)->setToolTip(b.tip);
+        const auto handler = b.handler;
+        connect(*b.button, &QPushButton::clicked, this, Guarded([this, handler] { (this->*handler)(); }));
+        connect(*b.action, &QAction::triggered, this, Guarded([this, handler] { (this->*handler)(); }));
+    }
+    newEntryAction_->setShortcut(QKeySequence(Qt::Key_Insert));
+    duplicateAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    for (QAction* action : {newEntryAction_, duplicateAction_, undoAction_, redoAction_}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    // Entf deletes a destination only from the list: in a field it deletes
+    // a character.
+    deleteAction_->setShortcut(QKeySequence(Qt::Key_Delete));
+    deleteAction_->setShortcutContext(Qt::WidgetShortcut);
+    ListBox1->addAction(deleteAction_);
+
+    ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListBox1, &QWidget::customContextMenuRequested, this, Guarded([this] {
+                QMenu menu(this);
+                menu.addActions({newEntryAction_, duplicateAction_, deleteAction_});
+                menu.addSeparator();
+                menu.addActions({undoAction_, redoAction_});
+                menu.exec(QCursor::pos());
+            }));
+
+    searchEdit_ = MakeEdit(this, QStringLiteral("SearchEdit"), 150, 630, 253, 22, false);
+    searchEdit_->setFont(ArialFont(11));
+    searchEdit_->setPlaceholderText(QStringLiteral("Suchen (Strg+F)"));
+    searchEdit_->setToolTip(QStringLiteral("Nur die Ziele zeigen, deren Name oder Code den Text enthält (Esc leert)"));
+    searchEdit_->setClearButtonEnabled(true);
+    connect(searchEdit_, &QLineEdit::textChanged, this, Guarded([this] { SearchChange(searchEdit_->text()); }));
+    auto* find = new QAction(this);
+    find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    find->setShortcutContext(Qt::WindowShortcut);
+    addAction(find);
+    connect(find, &QAction::triggered, this, [this] {
+        searchEdit_->setFocus(Qt::ShortcutFocusReason);
+        searchEdit_->selectAll();
+    });
+    auto* clear = new QAction(searchEdit_);
+    clear->setShortcut(QKeySequence(Qt::Key_Escape));
+    clear->setShortcutContext(Qt::WidgetShortcut);
+    searchEdit_->addAction(clear);
+    connect(clear, &QAction::triggered, searchEdit_, &QLineEdit::clear);
+
+    auto* undoKeys = new TUndoKeys(this);
+    for (const TEditField field : kFields)
+        entryPanel_->FieldEdit(field)->installEventFilter(undoKeys);
+    UpdateEntryActions();
+}
+
+int TFrmMain::SelectedRow() const
+{
+    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    return selected.isEmpty() ? -1 : ListBox1->row(selected.constFirst());
+}
+
+void TFrmMain::NewEntryClick()
+{
+    if (!newEntryButton_->isEnabled())
+        return;
+    ShowAfterChange(Workspace.NewEntry(SelectedRow()));
+    // Typing replaces the new name at once.
+    QLineEdit* name = entryPanel_->FieldEdit(TEditField::Name);
+    name->setFocus(Qt::OtherFocusReason);
+    name->selectAll();
+}
+
+void TFrmMain::DuplicateClick()
+{
+    if (duplicateButton_->isEnabled())
+        ShowAfterChange(Workspace.Duplicate(SelectedRow()));
+}
+
+void TFrmMain::DeleteClick()
+{
+    if (deleteButton_->isEnabled())
+        ShowAfterChange(Workspace.Delete(SelectedRow()));
+}
+
+void TFrmMain::UndoClick()
+{
+    if (Workspace.CanUndo())
+        ShowAfterChange(Workspace.Undo());
+}
+
+void TFrmMain::RedoClick()
+{
+    if (Workspace.CanRedo())
+        ShowAfterChange(Workspace.Redo());
+}
+
+void TFrmMain::SearchChange(const QString& text)
+{
+    destinations_->Filter(text);
+    // The destination being edited stays in view.
+    if (const int row = SelectedRow(); row >= 0)
+        ListBox1->scrollToItem(ListBox1->item(row));
+}
+
+void TFrmMain::ShowAfterChange(int entry)
+{
+    destinations_->Follow(Workspace.LastListChange());
+    destinations_->RefreshName(entry);
+    destinations_->ShowSelected(entry);
+    if (entry >= 0)
+        entryPanel_->Select(entry);
+    else
+        entryPanel_->ShowNothing();
+    UpdateEntryActions();
+}
+
+void TFrmMain::UpdateEntryActions()
+{
+    const int row = SelectedRow();
+    const bool loaded = Workspace.SaveEnabled;
+    const bool canNew = loaded && Workspace.WhyNoNewEntry(row) == TEntryRefusal::None;
+    const bool canDuplicate = loaded && Workspace.WhyNoDuplicate(row) == TEntryRefusal::None;
+    const bool canDelete = loaded && Workspace.WhyNoDelete(row) == TEntryRefusal::None;
+    const std::pair<QPushButton*, QAction*> controls[] = {{newEntryButton_, newEntryAction_},
+                                                          {duplicateButton_, duplicateAction_},
+                                                          {deleteButton_, deleteAction_},
+                                                          {undoButton_, undoAction_},
+                                                          {redoButton_, redoAction_}};
+    const bool enabled[] = {canNew, canDuplicate, canDelete, Workspace.CanUndo(), Workspace.CanRedo()};
+    for (std::size_t i = 0; i < std::size(controls); ++i) {
+        controls[i].first->setEnabled(enabled[i]);
+        controls[i].second->setEnabled(enabled[i]);
+    }
 }
 
 void TFrmMain::saveBtnClick()

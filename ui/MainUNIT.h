@@ -6,8 +6,10 @@
 
 #include "hof/HofWorkspace.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
+class QAction;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -15,6 +17,7 @@ class QPushButton;
 namespace velmora {
 
 class TClickLabel;
+class TDestinationList;
 class TDropFilter;
 class TEntryPanel;
 class TFrozenLook;
@@ -62,6 +65,18 @@ public:
     // dialog.
     void FormDropFile(const QString& file);
 
+    // --- Making, copying and deleting destinations, undo and redo, search
+    // (the controls beside the list; they are not of the original form) ---
+    void NewEntryClick();
+    void DuplicateClick();
+    void DeleteClick();
+    void UndoClick();
+    void RedoClick();
+    void SearchChange(const QString& text);
+    // How long typing must pause before the next keystroke is an undo step
+    // of its own.
+    void SetTypingPause(int milliseconds) { typingPause_ = milliseconds; }
+
     // Disables the window for a secondary window; it keeps its look.
     void DisableForSecondary();
 
@@ -80,8 +95,15 @@ private:
     void SetTabOrder();
     void WireEvents();
     void WireLinkTile(TClickLabel* icon, TClickLabel* caption, void (TFrmMain::*handler)());
+    void BuildEntryActions();
     void LoadChosenFile(const QString& chosen);
     void ShowLoadedFile();
+    // After new, duplicate, delete, undo or redo: the list follows the
+    // document, and the entry the step left selected is shown.
+    void ShowAfterChange(int entry);
+    // The controls of the entry actions as the selection and history allow.
+    void UpdateEntryActions();
+    int SelectedRow() const;
 
     // The open dialog keeps the name of its last confirmed use.
     QString openFileName_;
@@ -96,6 +118,20 @@ private:
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit8 = nullptr;
     QListWidget* ListBox1 = nullptr;
+    QPushButton* newEntryButton_ = nullptr;
+    QPushButton* duplicateButton_ = nullptr;
+    QPushButton* deleteButton_ = nullptr;
+    QPushButton* undoButton_ = nullptr;
+    QPushButton* redoButton_ = nullptr;
+    QLineEdit* searchEdit_ = nullptr;
+    QAction* newEntryAction_ = nullptr;
+    QAction* duplicateAction_ = nullptr;
+    QAction* deleteAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    TDestinationList* destinations_ = nullptr;
+    QElapsedTimer typingClock_;
+    int typingPause_ = 1000;
     TEntryPanel* entryPanel_ = nullptr;
     TDropFilter* dropFilter_ = nullptr;
     TFrozenLook* frozenLook_ = nullptr;

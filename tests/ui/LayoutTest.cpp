@@ -137,6 +137,12 @@ void LayoutTest::Controls_data()
     Label("main", "Label11", 132, 360, QStringLiteral("Wähle die Ziele aus!"));
     Label("main", "Label12", 138, 384, QStringLiteral("Welche Ziele willst du anpassen?"));
     Row("main", "ListBox1", "QListWidget", 150, 408, 253, 217);
+    Row("main", "NewEntryButton", "QPushButton", 14, 440, 126, 24, QStringLiteral("Neues Ziel"), Disabled);
+    Row("main", "DuplicateButton", "QPushButton", 14, 468, 126, 24, QStringLiteral("Duplizieren"), Disabled);
+    Row("main", "DeleteButton", "QPushButton", 14, 496, 126, 24, QStringLiteral("Löschen"), Disabled);
+    Row("main", "UndoButton", "QPushButton", 14, 540, 126, 24, QStringLiteral("Rückgängig"), Disabled);
+    Row("main", "RedoButton", "QPushButton", 14, 568, 126, 24, QStringLiteral("Wiederholen"), Disabled);
+    Row("main", "SearchEdit", "QLineEdit", 150, 630, 253, 22);
     Row("main", "GroupBox1", "QGroupBox", 420, 360, 511, 295);
     Row("main", "GroupBox4", "QGroupBox", 726, 590, 217, 151);
     Row("main", "GroupBox2", "QGroupBox", 0, 42, 475, 97);
@@ -354,13 +360,13 @@ void LayoutTest::KeyboardOrder_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("main") << QStringLiteral("main")
-                          << QStringList{"Button1",      "Button2",   "Button3", "Edit1",
-                                         "Button4",      "ListBox1",  "Edit2",   "Edit6",
-                                         "Edit7",        "fett1",     "fett2",   "invertiert",
-                                         "Edit3",        "Edit4",     "Edit5",   "nichtEinsteigen",
-                                         "m_1",          "u_1",       "s_1",     "m_2",
-                                         "u_2",          "s_2",       "Edit8",   "Button5",
-                                         "strassenbahn", "flughafen", "kaffee"};
+                          << QStringList{"Button1", "Button2", "Button3", "Edit1", "Button4", "ListBox1", "Edit2",
+                                         "Edit6", "Edit7", "fett1", "fett2", "invertiert", "Edit3", "Edit4", "Edit5",
+                                         "nichtEinsteigen", "m_1", "u_1", "s_1", "m_2", "u_2", "s_2", "Edit8",
+                                         "Button5", "strassenbahn", "flughafen", "kaffee",
+                                         // The controls beside the list, after those of the original form.
+                                         "NewEntryButton", "DuplicateButton", "DeleteButton", "UndoButton",
+                                         "RedoButton", "SearchEdit"};
     QTest::newRow("settings") << QStringLiteral("settings")
                               << QStringList{"Button2",   "Button3", "Edit1",   "Button4",   "Edit2",
                                              "Button1",   "Button6", "Button7", "CheckBox1", "CheckBox2",

@@ -193,7 +193,8 @@ void MainWindowTest::EditsWriteTheBlockBack()
     TypeText(Control(FrmMain, "Edit2"), QStringLiteral(" Süd"));
     QCOMPARE(DocumentLine(3), std::string("Hauptbahnhof S\xFC"
                                           "d"));
-    QCOMPARE(List()->item(0)->text(), QStringLiteral("Hauptbahnhof"));
+    // The list follows the name as typed.
+    QCOMPARE(List()->item(0)->text(), QStringLiteral("Hauptbahnhof Süd"));
 
     Click(FrmMain, "flughafen");
     QVERIFY(Checked("flughafen"));

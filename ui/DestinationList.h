@@ -1,0 +1,43 @@
+#pragma once
+// The list of step 2 over the workspace: one row per destination, in file
+// order, each showing the destination's name as the document has it now.
+// Row k is always entry k of the index; the search hides rows, it never
+// takes them out, so a row number means the same to the list and the model.
+
+#include "hof/HofWorkspace.h"
+
+#include <QString>
+
+class QListWidget;
+
+namespace velmora {
+
+class TDestinationList {
+public:
+    TDestinationList(QListWidget* list, const THofWorkspace& workspace) : list_(list), workspace_(workspace) {}
+
+    // Every row anew, after a load; nothing selected.
+    void Fill();
+    // A row in or out after new, duplicate, delete, undo or redo.
+    void Follow(const TListChange& change);
+    // The row of the entry shows its name as the document has it now.
+    void RefreshName(int entry);
+    // Selects the entry's row without running the list's handlers, shows
+    // it even where the search hides it, and scrolls to it; -1 selects
+    // nothing.
+    void ShowSelected(int entry);
+    // Hides the rows whose name and code do not hold the text (case does
+    // not matter); an empty text shows all.
+    void Filter(const QString& text);
+    const QString& FilterText() const { return filter_; }
+
+private:
+    bool Matches(int entry) const;
+    void AddRow(int row, int entry);
+
+    QListWidget* list_;
+    const THofWorkspace& workspace_;
+    QString filter_;
+};
+
+} // namespace velmora
