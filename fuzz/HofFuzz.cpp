@@ -379,7 +379,6 @@ void CheckFindings(const THofWorkspace& workspace, const std::vector<std::string
     }
 }
 
-
 // The document must be before with the lines [first, first + count) of
 // after inserted.
 void CheckOnlyRangeInserted(const std::vector<std::string>& before, const std::vector<std::string>& after,
