@@ -153,6 +153,12 @@ void THofIndex::ShiftLines(std::int32_t line, std::int32_t delta)
         if (place.listHeader >= line)
             place.listHeader += delta;
     }
+    for (TListPlace& list : lists_) {
+        if (list.header >= line)
+            list.header += delta;
+        if (list.end >= line)
+            list.end += delta;
+    }
     if (scanStop_ >= line)
         scanStop_ += delta;
 }

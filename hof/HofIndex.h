@@ -42,6 +42,7 @@ struct TListPlace {
     std::int32_t header = 0;
     std::int32_t end = -1;
     bool closed = false;
+    bool operator==(const TListPlace&) const = default;
 };
 
 class THofIndex {

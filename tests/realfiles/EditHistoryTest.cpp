@@ -85,6 +85,8 @@ void ExpectIndexAsScanned(const THofWorkspace& workspace)
             << "entry " << k;
         EXPECT_EQ(workspace.Index.PlaceAt(k).listHeader, scanned.PlaceAt(k).listHeader) << "entry " << k;
     }
+    // Where each list begins and ends, which the file check reads.
+    EXPECT_EQ(workspace.Index.Lists(), scanned.Lists());
 }
 
 struct TCounts {
