@@ -8,6 +8,7 @@
 #include "ui/EinstellungenUNIT.h"
 #include "ui/EntryPanel.h"
 #include "ui/FieldText.h"
+#include "ui/FindingsWindow.h"
 #include "ui/FrozenLook.h"
 #include "ui/HandlerGuard.h"
 #include "ui/InfoUNIT.h"
@@ -31,6 +32,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -269,6 +271,7 @@ void TFrmMain::SetTabOrder()
         undoButton_,
         redoButton_,
         searchEdit_,
+        checkButton_,
     });
 }
 
@@ -302,6 +305,7 @@ void TFrmMain::WireEvents()
     connect(entryPanel_, &TEntryPanel::writtenBack, this, Guarded([this] {
                 destinations_->RefreshName(Workspace.Editor.SelectedEntry());
                 UpdateEntryActions();
+                ScheduleCheck();
             }));
     const std::pair<TFlag, void (TFrmMain::*)()> flagHandlers[] = {
         {TFlag::Bold1, &TFrmMain::fett1Click},         {TFlag::Bold2, &TFrmMain::fett2Click},
@@ -463,7 +467,9 @@ void TFrmMain::ShowLoadedFile()
     Edit1->setText(PathToQString(Workspace.LoadedFile));
     destinations_->Fill();
     Button5->setEnabled(Workspace.SaveEnabled);
+    checkButton_->setEnabled(Workspace.SaveEnabled);
     UpdateEntryActions();
+    ScheduleCheck();
 }
 
 void TFrmMain::ListBox1Click(int row)
@@ -601,6 +607,20 @@ void TFrmMain::BuildEntryActions()
                 menu.exec(QCursor::pos());
             }));
 
+    // The check of the file, beside step 3's button.
+    checkButton_ = MakeButton(this, QStringLiteral("CheckButton"), QStringLiteral("Datei prüfen"), 555, 719, 166, 24);
+    checkButton_->setToolTip(
+        QStringLiteral("Die ganze Datei auf das prüfen, was der Simulator ohne Meldung falsch liest"));
+    checkButton_->setEnabled(false);
+    connect(checkButton_, &QPushButton::clicked, this, Guarded([this] { CheckButtonClick(); }));
+    findingsWindow_ = new TFindingsWindow(this);
+    connect(findingsWindow_, &TFindingsWindow::entryChosen, this,
+            [this](int entry) { RunGuarded([this, entry] { SelectEntry(entry); }); });
+    checkTimer_ = new QTimer(this);
+    checkTimer_->setSingleShot(true);
+    checkTimer_->setInterval(0);
+    connect(checkTimer_, &QTimer::timeout, this, Guarded([this] { RunCheck(); }));
+
     searchEdit_ = MakeEdit(this, QStringLiteral("SearchEdit"), 150, 630, 253, 22, false);
     searchEdit_->setFont(ArialFont(11));
     searchEdit_->setPlaceholderText(QStringLiteral("Suchen (Strg+F)"));
@@ -686,6 +706,46 @@ void TFrmMain::ShowAfterChange(int entry)
     else
         entryPanel_->ShowNothing();
     UpdateEntryActions();
+    ScheduleCheck();
+}
+
+void TFrmMain::ScheduleCheck()
+{
+    checkTimer_->start();
+}
+
+void TFrmMain::RunCheck()
+{
+    checkTimer_->stop();
+    findings_ = CheckFile(Workspace.Document.Lines, Workspace.Index);
+    const TFindingCounts counts = CountFindings(findings_);
+    const bool clean = counts.errors == 0 && counts.notes == 0;
+    checkButton_->setText(clean ? QStringLiteral("Prüfung: nichts gefunden")
+                                : QString::fromStdString(CountText(counts)));
+    QPalette palette = checkButton_->palette();
+    palette.setColor(QPalette::ButtonText, counts.errors > 0 ? QColor(192, 0, 0) : WindowTextColour());
+    checkButton_->setPalette(palette);
+    checkButton_->setEnabled(Workspace.SaveEnabled);
+    if (findingsWindow_->isVisible())
+        findingsWindow_->ShowFindings(findings_);
+}
+
+void TFrmMain::CheckButtonClick()
+{
+    if (checkTimer_->isActive())
+        RunCheck();
+    findingsWindow_->ShowFindings(findings_);
+    findingsWindow_->show();
+    findingsWindow_->raise();
+    findingsWindow_->activateWindow();
+}
+
+void TFrmMain::SelectEntry(int entry)
+{
+    if (entry < 0 || entry >= ListBox1->count())
+        return;
+    destinations_->ShowSelected(entry);
+    ListBox1Click(entry);
 }
 
 void TFrmMain::UpdateEntryActions()

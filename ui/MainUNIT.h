@@ -4,12 +4,14 @@
 // user's actions on to the destination-file model; the entry panel shows
 // what the entry editor reports.
 
+#include "check/FileCheck.h"
 #include "hof/HofWorkspace.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
 
 class QAction;
+class QTimer;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -20,6 +22,7 @@ class TClickLabel;
 class TDestinationList;
 class TDropFilter;
 class TEntryPanel;
+class TFindingsWindow;
 class TFrozenLook;
 
 class TFrmMain : public QWidget {
@@ -73,6 +76,13 @@ public:
     void UndoClick();
     void RedoClick();
     void SearchChange(const QString& text);
+    // The check of the whole file, beside step 3: opens its findings.
+    void CheckButtonClick();
+    // Selects the destination of entry k, as a click into the list does
+    // (a finding chosen in the findings window).
+    void SelectEntry(int entry);
+    const std::vector<TFinding>& Findings() const { return findings_; }
+
     // How long typing must pause before the next keystroke is an undo step
     // of its own.
     void SetTypingPause(int milliseconds) { typingPause_ = milliseconds; }
@@ -103,6 +113,10 @@ private:
     void ShowAfterChange(int entry);
     // The controls of the entry actions as the selection and history allow.
     void UpdateEntryActions();
+    // The check runs once the current event is done, so that a burst of
+    // changes costs one check.
+    void ScheduleCheck();
+    void RunCheck();
     int SelectedRow() const;
 
     // The open dialog keeps the name of its last confirmed use.
@@ -130,6 +144,10 @@ private:
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     TDestinationList* destinations_ = nullptr;
+    QPushButton* checkButton_ = nullptr;
+    TFindingsWindow* findingsWindow_ = nullptr;
+    QTimer* checkTimer_ = nullptr;
+    std::vector<TFinding> findings_;
     QElapsedTimer typingClock_;
     int typingPause_ = 1000;
     TEntryPanel* entryPanel_ = nullptr;

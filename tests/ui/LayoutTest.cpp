@@ -143,6 +143,7 @@ void LayoutTest::Controls_data()
     Row("main", "UndoButton", "QPushButton", 14, 540, 126, 24, QStringLiteral("Rückgängig"), Disabled);
     Row("main", "RedoButton", "QPushButton", 14, 568, 126, 24, QStringLiteral("Wiederholen"), Disabled);
     Row("main", "SearchEdit", "QLineEdit", 150, 630, 253, 22);
+    Row("main", "CheckButton", "QPushButton", 555, 719, 166, 24, QStringLiteral("Datei prüfen"), Disabled);
     Row("main", "GroupBox1", "QGroupBox", 420, 360, 511, 295);
     Row("main", "GroupBox4", "QGroupBox", 726, 590, 217, 151);
     Row("main", "GroupBox2", "QGroupBox", 0, 42, 475, 97);
@@ -366,7 +367,7 @@ void LayoutTest::KeyboardOrder_data()
                                          "Button5", "strassenbahn", "flughafen", "kaffee",
                                          // The controls beside the list, after those of the original form.
                                          "NewEntryButton", "DuplicateButton", "DeleteButton", "UndoButton",
-                                         "RedoButton", "SearchEdit"};
+                                         "RedoButton", "SearchEdit", "CheckButton"};
     QTest::newRow("settings") << QStringLiteral("settings")
                               << QStringList{"Button2",   "Button3", "Edit1",   "Button4",   "Edit2",
                                              "Button1",   "Button6", "Button7", "CheckBox1", "CheckBox2",

@@ -1,0 +1,148 @@
+// The file check in the main window: the count beside step 3 follows every
+// change, its window lists the findings without taking the main window's
+// place, and a double-click selects the destination a finding is about.
+
+#include "UiTestSupport.h"
+
+#include "ui/FindingsWindow.h"
+#include "ui/MainUNIT.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace velmora;
+using namespace velmora::uitest;
+
+namespace {
+
+// Two destinations with the same code (a note) and a trip to a code that no
+// destination has (an error), with a bus stop for its stop list.
+const QByteArray kSample = CrLfLines({"stringcount_terminus",
+                                      "6",
+                                      "",
+                                      "[addterminus]",
+                                      "10",
+                                      "Hauptbahnhof",
+                                      "HBF",
+                                      "Hbf",
+                                      "",
+                                      "",
+                                      "",
+                                      "",
+                                      "",
+                                      "[addterminus]",
+                                      "10",
+                                      "Rathaus",
+                                      "RATHAUS",
+                                      "Rathaus",
+                                      "",
+                                      "",
+                                      "",
+                                      "",
+                                      "",
+                                      "[addbusstop]",
+                                      "Zoo",
+                                      "a",
+                                      "b",
+                                      "c",
+                                      "d",
+                                      "e",
+                                      "",
+                                      "[infosystem_trip]",
+                                      "1",
+                                      "Fahrt",
+                                      "30",
+                                      "Linie 1",
+                                      "[infosystem_busstop_list]",
+                                      "1",
+                                      "Zoo",
+                                      ""});
+
+QPushButton* CheckButton()
+{
+    return Control<QPushButton>(FrmMain, "CheckButton");
+}
+
+QWidget* Findings()
+{
+    return FrmMain->findChild<TFindingsWindow*>(QStringLiteral("FindingsWindow"));
+}
+
+QStringList Rows()
+{
+    auto* list = Control<QTreeWidget>(Findings(), "FindingsList");
+    QStringList rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = list->topLevelItem(i);
+        rows << item->text(0) + " " + item->text(1);
+    }
+    return rows;
+}
+
+} // namespace
+
+class CheckWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void CountFollowsTheDocument();
+    void FindingsWindowListsAndSelects();
+};
+
+void CheckWindowTest::CountFollowsTheDocument()
+{
+    TSampleFixture fixture(kSample);
+    QVERIFY(!CheckButton()->isEnabled());
+    fixture.LoadSample();
+    QTRY_COMPARE(CheckButton()->text(), QStringLiteral("1 Fehler, 1 Hinweis"));
+    QVERIFY(CheckButton()->isEnabled());
+
+    // The second code made 30: no duplicate, and the trip finds its
+    // destination.
+    SelectRow(1);
+    auto* code = Control<QLineEdit>(FrmMain, "Edit3");
+    code->selectAll();
+    TypeText(code, QStringLiteral("30"));
+    QTRY_COMPARE(CheckButton()->text(), QStringLiteral("Prüfung: nichts gefunden"));
+
+    // Undone, the findings come back; a deleted destination takes its
+    // finding along.
+    Click(FrmMain, "UndoButton");
+    QTRY_COMPARE(CheckButton()->text(), QStringLiteral("1 Fehler, 1 Hinweis"));
+    Click(FrmMain, "DeleteButton");
+    QTRY_COMPARE(CheckButton()->text(), QStringLiteral("1 Fehler, 0 Hinweise"));
+}
+
+void CheckWindowTest::FindingsWindowListsAndSelects()
+{
+    TSampleFixture fixture(kSample);
+    fixture.LoadSample();
+    Click(FrmMain, "CheckButton");
+    QVERIFY(Findings()->isVisible());
+    // It is no hand-over window: the main window stays usable.
+    QVERIFY(FrmMain->isEnabled());
+    QCOMPARE(Rows(), (QStringList{"Hinweis 15", "Fehler 35"}));
+
+    auto* list = Control<QTreeWidget>(Findings(), "FindingsList");
+    QTreeWidgetItem* duplicate = list->topLevelItem(0);
+    QVERIFY(duplicate->text(2).contains(QStringLiteral("Zeile 5")));
+    list->setCurrentItem(duplicate);
+    emit list->itemDoubleClicked(duplicate, 0);
+    auto* destinations = Control<QListWidget>(FrmMain, "ListBox1");
+    QCOMPARE(destinations->currentRow(), 1);
+    QCOMPARE(Control<QLineEdit>(FrmMain, "Edit2")->text(), QStringLiteral("Rathaus"));
+
+    // A finding about no destination selects nothing else.
+    list->setCurrentItem(list->topLevelItem(1));
+    emit list->itemDoubleClicked(list->topLevelItem(1), 0);
+    QCOMPARE(destinations->currentRow(), 1);
+
+    // The open window follows an edit.
+    Click(FrmMain, "DeleteButton");
+    QTRY_COMPARE(Rows(), (QStringList{"Fehler 25"}));
+}
+
+QTEST_MAIN(CheckWindowTest)
+#include "CheckWindowTest.moc"
