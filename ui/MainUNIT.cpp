@@ -711,7 +711,10 @@ void TFrmMain::ShowAfterChange(int entry)
 
 void TFrmMain::ScheduleCheck()
 {
-    checkTimer_->start();
+    // A file of a million lines takes a tenth of a second to check: it
+    // waits for a pause in the changes. Real files take under a millisecond.
+    constexpr std::int32_t kLargeFile = 100'000;
+    checkTimer_->start(Workspace.Document.Lines.LineCount() > kLargeFile ? 400 : 0);
 }
 
 void TFrmMain::RunCheck()

@@ -394,6 +394,65 @@ void BM_SelectEntryInBigList(benchmark::State& state)
 }
 BENCHMARK(BM_SelectEntryInBigList)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// New, duplicate, delete, undo and redo on the middle entry of the 100 000:
+// the document, the index, the history, the list's rows and the selected
+// entry's fields, up to the repainted list. Whatever a step adds is taken
+// back outside the timed part, so the file keeps its size.
+enum class TEntryAction { New, Duplicate, Delete, Undo, Redo };
+
+void BM_EntryActionInBigList(benchmark::State& state)
+{
+    if (!BigFileShown()) {
+        state.SkipWithError("the big file is not in the list");
+        return;
+    }
+    const auto action = static_cast<TEntryAction>(state.range(0));
+    const int row = kBenchBlocks / 2;
+    const auto settle = [] {
+        // The file check and other queued work of the step before.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    TTally tally;
+    for (auto _ : state) {
+        List()->setCurrentRow(row);
+        if (action == TEntryAction::Undo || action == TEntryAction::Redo)
+            FrmMain->DeleteClick();
+        if (action == TEntryAction::Redo)
+            FrmMain->UndoClick();
+        settle();
+        const int rowsBefore = List()->count();
+        TPaintWatch shown(List()->viewport());
+        const TStopwatch watch;
+        switch (action) {
+        case TEntryAction::New: FrmMain->NewEntryClick(); break;
+        case TEntryAction::Duplicate: FrmMain->DuplicateClick(); break;
+        case TEntryAction::Delete: FrmMain->DeleteClick(); break;
+        case TEntryAction::Undo: FrmMain->UndoClick(); break;
+        case TEntryAction::Redo: FrmMain->RedoClick(); break;
+        }
+        const bool painted = shown.Wait();
+        const TSpan took = watch.Elapsed();
+        const int rowsAfter = List()->count();
+        if (!painted || rowsAfter == rowsBefore) {
+            state.SkipWithError("the list did not change");
+            break;
+        }
+        tally.Add(state, took);
+        if (action != TEntryAction::Undo)
+            FrmMain->UndoClick();
+        settle();
+    }
+    if (List()->count() != kBenchBlocks)
+        state.SkipWithError("the list does not hold the file's destinations again");
+    tally.Report(state, "pct_of_frame", kFrame);
+}
+BENCHMARK(BM_EntryActionInBigList)
+    ->ArgName("action")
+    ->DenseRange(0, 4)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 // The offscreen platform cannot fade or raise windows and says so on every
 // tick; other messages go through.
 QtMessageHandler qtHandler = nullptr;
