@@ -43,8 +43,10 @@ public:
     void Load(const std::filesystem::path& file, const TChunkReader& reader);
 
     // Step 3: applies the name rule to the chosen path and writes the whole
-    // document there. True when the file was written; false when it could
-    // not be (the former file, if any, is then unchanged). Throws nothing.
+    // document there. KeptSaveName and SavedFile are set first, so after a
+    // failed save they name the file that was tried. True when the file was
+    // written; false when it could not be (the former file, if any, is then
+    // unchanged). Throws nothing.
     bool Save(const std::filesystem::path& chosen);
     bool Save(const std::filesystem::path& chosen, const TChunkWriter& writer);
 
@@ -80,7 +82,7 @@ public:
     TEntryEditor Editor;
 
     std::filesystem::path LoadedFile;   // Edit1
-    bool SaveEnabled = false;           // Button5
+    bool SaveEnabled = false;           // Button5: a load has run (the one "file loaded" flag)
     std::filesystem::path KeptSaveName; // initial name of the next save dialog
     std::filesystem::path SavedFile;    // Edit8
 

@@ -20,7 +20,6 @@
 #include "ui/WindowHandOver.h"
 
 #include "hof/Errors.h"
-#include "hof/HofSave.h"
 #include "settings/Settings.h"
 
 #include <QAction>
@@ -432,7 +431,7 @@ void TFrmMain::Button4Click()
     const std::optional<QString> chosen = Desktop().OpenFile(kOpenTitle, kHofFilter, folder, openFileName_);
     if (chosen) {
         LoadChosenFile(*chosen);
-    } else if (!fileLoaded_) {
+    } else if (!Workspace.SaveEnabled) {
         // Nothing loaded yet: an empty document opens step 3 all the same.
         Workspace.Load(std::filesystem::path());
         ShowLoadedFile();
@@ -458,7 +457,6 @@ void TFrmMain::LoadChosenFile(const QString& chosen)
                              TMessageIcon::Warning);
         return;
     }
-    fileLoaded_ = true;
     ShowLoadedFile();
 }
 
@@ -770,11 +768,6 @@ void TFrmMain::UpdateEntryActions()
     }
 }
 
-void TFrmMain::saveBtnClick()
-{
-    Workspace.Editor.saveBtnClick();
-}
-
 void TFrmMain::Button5Click()
 {
     const QString folder = PathToQString(FolderFromSettings(FrmEinstellungen->Settings().SaveFolder));
@@ -784,10 +777,10 @@ void TFrmMain::Button5Click()
     if (!chosen)
         return;
     const std::filesystem::path chosenPath = PathFromQString(QDir::toNativeSeparators(*chosen));
-    // The field names the target before the write, so that it shows the
-    // attempted file whatever comes of it.
-    Edit8->setText(PathToQString(SaveTarget(KeptSaveName(chosenPath))));
     const bool saved = Workspace.Save(chosenPath);
+    // The field names the file that was written or tried, whatever came of
+    // it: the save names it before it writes.
+    Edit8->setText(PathToQString(Workspace.SavedFile));
     if (saved)
         Desktop().MessageBox(QStringLiteral("Die Datei wurde erfolgreich abgespeichert."),
                              QStringLiteral("Datei gespeichert"), TMessageIcon::Information);

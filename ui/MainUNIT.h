@@ -62,7 +62,6 @@ public:
     void m_2Click();
     void u_2Click();
     void s_2Click();
-    void saveBtnClick();
     void Button5Click();
     // A destination file dropped from the file manager: step 1 without the
     // dialog.
@@ -121,7 +120,6 @@ private:
 
     // The open dialog keeps the name of its last confirmed use.
     QString openFileName_;
-    bool fileLoaded_ = false;
 
     TClickLabel* Label6 = nullptr;
     QPushButton* Button1 = nullptr;
