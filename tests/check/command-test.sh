@@ -3,10 +3,15 @@
 # exit statuses, the JSON form (parsed, escaping included), a file that
 # cannot be read among others, and the German help.
 #
-#   command-test.sh VELMORA_CHECK
+#   command-test.sh VELMORA_CHECK [RUNNER]
+#
+# With a RUNNER (wine), velmora-check.exe runs under it: its lines then end in
+# CR LF, as a Windows console program's do, and a file name with '"' or '\'
+# cannot exist there.
 set -euo pipefail
 
 check=$(realpath "$1")
+runner=${2:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -18,7 +23,10 @@ fail() {
 # run FILE...: the output in $work/out and $work/err, the exit status in $status.
 run() {
   status=0
-  "$check" "$@" >"$work/out" 2>"$work/err" || status=$?
+  $runner "$check" "$@" >"$work/raw-out" 2>"$work/raw-err" || status=$?
+  tr -d '\r' <"$work/raw-out" >"$work/out"
+  # Wine's own notes on standard error are not the program's.
+  grep -v -e '^wine: ' -e ':fixme:' -e ':err:' "$work/raw-err" | tr -d '\r' >"$work/err" || true
 }
 
 crlf() { printf '%s\r\n' "$@"; }
@@ -34,8 +42,10 @@ crlf '[addterminus]' 7 Zoo ZOO ZOO '' '' '' Zoo '' \
 crlf '[addterminus]' 7 Zoo ZOO ZOO '' '' '' Zoo '' \
   '[addterminus]' 07 Markt MARKT MARKT '' '' '' Markt >notes.hof
 crlf '[addterminus]' 7 Zoo ZOO ZOO '' '' '' Zoo >clean.hof
-# A name a JSON text must escape.
-cp faulty.hof 'a"b\c.hof'
+# A name a JSON text must escape (Windows has none with '"' or '\').
+escaped='a"b\c.hof'
+[ -n "$runner" ] && escaped="a'b.hof"
+cp faulty.hof "$escaped"
 
 # --- Lines in the compilers' form, in file order, and the closing line.
 run faulty.hof
@@ -68,9 +78,9 @@ run folder.hof
 [ -s err ] || fail "a folder: no reason on standard error"
 
 # --- JSON: one array, valid, UTF-8, names escaped, lines from 1.
-run --json faulty.hof 'a"b\c.hof' clean.hof
+run --json faulty.hof "$escaped" clean.hof
 [ "$status" = 1 ] || fail "--json: exit status $status instead of 1"
-python3 - "$work/out" <<'EOF' || fail "--json output:"$'\n'"$(cat "$work/out")"
+python3 - "$work/out" "$escaped" <<'EOF' || fail "--json output:"$'\n'"$(cat "$work/out")"
 import json, sys
 with open(sys.argv[1], encoding="utf-8") as f:
     findings = json.load(f)
@@ -81,7 +91,7 @@ assert first == {"file": "faulty.hof", "line": 12, "severity": "note", "key": "d
                  "message": "Den Zielcode „07“ hat schon das Ziel in Zeile 2: über diesen Code ist nur eines "
                             "der beiden zu erreichen."}, first
 assert [f["severity"] for f in findings[:3]] == ["note", "error", "error"], findings
-assert findings[3]["file"] == 'a"b\\c.hof', findings[3]
+assert findings[3]["file"] == sys.argv[2], findings[3]
 EOF
 run --json clean.hof
 [ "$(tr -d ' \n' <out)" = "[]" ] || fail "--json without findings: $(cat out)"
