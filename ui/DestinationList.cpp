@@ -44,8 +44,18 @@ void TDestinationList::RefreshName(int entry)
     if (entry < 0 || entry >= list_->count())
         return;
     const QString name = FieldToQString(workspace_.EntryName(entry));
-    if (list_->item(entry)->text() != name)
-        list_->item(entry)->setText(name);
+    QListWidgetItem* item = list_->item(entry);
+    if (item->text() == name)
+        return;
+    {
+        // A changed row would make the list lay out all its rows again (a
+        // tenth of a second at every keystroke in a file of 100 000
+        // destinations); the rows are of one height, so repainting this one
+        // is enough.
+        const QSignalBlocker quiet(list_->model());
+        item->setText(name);
+    }
+    list_->viewport()->update(list_->visualItemRect(item));
 }
 
 void TDestinationList::ShowSelected(int entry)
