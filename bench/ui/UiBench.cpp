@@ -447,11 +447,7 @@ void BM_EntryActionInBigList(benchmark::State& state)
         state.SkipWithError("the list does not hold the file's destinations again");
     tally.Report(state, "pct_of_frame", kFrame);
 }
-BENCHMARK(BM_EntryActionInBigList)
-    ->ArgName("action")
-    ->DenseRange(0, 4)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EntryActionInBigList)->ArgName("action")->DenseRange(0, 4)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The offscreen platform cannot fade or raise windows and says so on every
 // tick; other messages go through.
