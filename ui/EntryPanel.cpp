@@ -7,6 +7,7 @@
 #include "ui/MatrixPreview.h"
 #include "ui/Style.h"
 
+#include "hof/GermanTexts.h"
 #include "matrix/MatrixLayout.h"
 
 #include <QCheckBox>
@@ -325,9 +326,7 @@ void TEntryPanel::ShowLocks()
 
     QStringList notes;
     if (conflict)
-        notes << QStringLiteral("Dieser Eintrag überschneidet sich mit dem Eintrag in Zeile %1 und kann nicht "
-                                "geändert werden.")
-                     .arg(conflictLine_ + 1);
+        notes << QString::fromStdString(texts::OverlapsEntry(static_cast<std::int64_t>(conflictLine_) + 1));
     if (!locks_.note.empty())
         notes << QString::fromStdString(locks_.note);
     const QString note = notes.join(u' ');
