@@ -1,10 +1,10 @@
 #include "FileCheck.h"
 
 #include "FileSections.h"
-#include "FindingTexts.h"
 
 #include "hof/Cp1252.h"
 #include "hof/EntryEditor.h"
+#include "hof/GermanTexts.h"
 #include "hof/HofFormat.h"
 #include "hof/ListRow.h"
 #include "matrix/MatrixLayout.h"
@@ -13,14 +13,15 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace velmora {
 namespace {
 
 // A line number as the user counts it.
-std::string Shown(std::int32_t line)
+std::int64_t Shown(std::int32_t line)
 {
-    return std::to_string(static_cast<std::int64_t>(line) + 1);
+    return static_cast<std::int64_t>(line) + 1;
 }
 
 // A text of the file, for a message.
@@ -52,10 +53,15 @@ private:
     std::string_view Line(std::int32_t position) const { return lines_.LineView(position); }
     bool Has(std::int32_t position) const { return position >= 0 && position < lines_.LineCount(); }
 
-    void Add(TFindingText text, std::int32_t line, std::int32_t entry,
-             std::initializer_list<std::string_view> arguments)
+    void Add(TFindingKey key, std::int32_t line, std::int32_t entry, std::string message)
     {
-        findings_.push_back(MakeFinding(text, line + 1, entry, arguments));
+        TFinding finding;
+        finding.line = line + 1;
+        finding.key = key;
+        finding.severity = SeverityOf(key);
+        finding.message = std::move(message);
+        finding.entry = entry;
+        findings_.push_back(std::move(finding));
     }
 
     // --- Destinations, as the index lists them.
@@ -72,20 +78,21 @@ private:
 
             const auto [first, isNew] = codes_.try_emplace(CodeKey(code), entry);
             if (!isNew && !SameDestination(first->second, entry))
-                Add(TFindingText::DuplicateCode, codeLine, entry, {Quoted(code), Shown(CodeLine(first->second))});
+                Add(TFindingKey::DuplicateCode, codeLine, entry,
+                    texts::DuplicateCode(Quoted(code), Shown(CodeLine(first->second))));
             if (!IsNumber(code))
-                Add(TFindingText::CodeNotNumeric, codeLine, entry, {Quoted(code)});
+                Add(TFindingKey::CodeNotNumeric, codeLine, entry, texts::CodeNotNumeric(Quoted(code)));
             if (!row) {
                 const std::int32_t conflict = OverlappingHeader(lines_, place.line);
                 if (conflict >= 0)
-                    Add(TFindingText::OverlappingBlocks, place.line, entry, {Shown(conflict)});
+                    Add(TFindingKey::OverlappingBlocks, place.line, entry, texts::OverlappingBlocks(Shown(conflict)));
                 CheckDisplay(entry, Field(place.line, TField::Matrix1), Field(place.line, TField::Matrix2),
                              FieldPosition(place.line, TField::Matrix1), FieldPosition(place.line, TField::Matrix2));
             } else {
                 CheckRowDisplay(entry, place.line, stringCount);
                 if (stringCount)
-                    CheckStringsBeyond(TFindingText::DestinationStringsBeyondCount, place.line, entry,
-                                       kFirstStringOffset, *stringCount);
+                    CheckStringsBeyond(texts::DestinationStringsBeyondCount, place.line, entry, kFirstStringOffset,
+                                       *stringCount);
             }
         }
     }
@@ -140,16 +147,16 @@ private:
         const TMatrixDisplay display =
             PlanDisplay(WithoutMarkerCodes(matrix1), WithoutMarkerCodes(matrix2), MarkerFlagsOf(matrix1, matrix2));
         if (display.line1.overflow)
-            Add(TFindingText::DisplayOverflow, line1, entry,
-                {"1", std::to_string(display.line1.width), std::to_string(display.textRoom)});
+            Add(TFindingKey::DisplayOverflow, line1, entry,
+                texts::DisplayOverflow(1, display.line1.width, display.textRoom));
         if (display.line2.overflow)
-            Add(TFindingText::DisplayOverflow, line2, entry,
-                {"2", std::to_string(display.line2.width), std::to_string(display.textRoom)});
+            Add(TFindingKey::DisplayOverflow, line2, entry,
+                texts::DisplayOverflow(2, display.line2.width, display.textRoom));
     }
 
     // Strings from column firstString + count on are never read.
-    void CheckStringsBeyond(TFindingText text, std::int32_t row, std::int32_t entry, std::int32_t firstString,
-                            std::int32_t count)
+    void CheckStringsBeyond(std::string (*text)(std::int32_t, std::string_view), std::int32_t row, std::int32_t entry,
+                            std::int32_t firstString, std::int32_t count)
     {
         const std::int64_t firstIgnored = static_cast<std::int64_t>(firstString) + count;
         std::string_view rest = Line(row);
@@ -162,7 +169,7 @@ private:
         for (const std::string_view column : SplitColumns(rest)) {
             if (ShownText(Trimmed(column)).empty())
                 continue;
-            Add(text, row, entry, {std::to_string(count), Quoted(column)});
+            Add(TFindingKey::StringsBeyondCount, row, entry, text(count, Quoted(column)));
             return;
         }
     }
@@ -178,9 +185,9 @@ private:
     void ReportListNotClosed(std::string_view kind, std::int32_t header, std::int32_t end)
     {
         if (end >= 0)
-            Add(TFindingText::ListNotClosedBySection, header, -1, {kind, Shown(end)});
+            Add(TFindingKey::ListNotClosed, header, -1, texts::ListNotClosedBySection(kind, Shown(end)));
         else
-            Add(TFindingText::ListNotClosedByEnd, header, -1, {kind});
+            Add(TFindingKey::ListNotClosed, header, -1, texts::ListNotClosedByEnd(kind));
     }
 
     // --- Bus stops, trips and their stop lists.
@@ -193,7 +200,7 @@ private:
             if (!sections_.busStopStringCount)
                 continue;
             for (const std::int32_t row : list.rows)
-                CheckStringsBeyond(TFindingText::BusStopStringsBeyondCount, row, -1, 1, *sections_.busStopStringCount);
+                CheckStringsBeyond(texts::BusStopStringsBeyondCount, row, -1, 1, *sections_.busStopStringCount);
         }
     }
 
@@ -211,13 +218,15 @@ private:
             if (trip.lastLine >= trip.header + static_cast<std::int32_t>(TTripField::Code)) {
                 const auto [first, isNew] = tripCodes.try_emplace(CodeKey(code), trip.header);
                 if (!isNew)
-                    Add(TFindingText::DuplicateTrip, trip.header, -1, {Quoted(code), Shown(first->second)});
+                    Add(TFindingKey::DuplicateTrip, trip.header, -1,
+                        texts::DuplicateTrip(Quoted(code), Shown(first->second)));
             }
             const std::int32_t destination = trip.header + static_cast<std::int32_t>(TTripField::Destination);
             if (destination <= trip.lastLine && !codes_.contains(CodeKey(Line(destination))))
-                Add(TFindingText::TripDestinationMissing, destination, -1, {Quoted(code), Quoted(Line(destination))});
+                Add(TFindingKey::TripDestinationMissing, destination, -1,
+                    texts::TripDestinationMissing(Quoted(code), Quoted(Line(destination))));
             if (!trip.hasStops)
-                Add(TFindingText::TripWithoutStops, trip.header, -1, {Quoted(code)});
+                Add(TFindingKey::TripWithoutStops, trip.header, -1, texts::TripWithoutStops(Quoted(code)));
         }
     }
 
@@ -229,8 +238,8 @@ private:
             const std::string_view trip =
                 list.trip >= 0 ? TripCode(sections_.trips[static_cast<std::size_t>(list.trip)]) : std::string_view();
             if (list.countLine < 0 || !list.count) {
-                Add(TFindingText::StopCountNoNumber, list.countLine < 0 ? list.header : list.countLine, -1,
-                    {list.countLine < 0 ? std::string() : Quoted(Line(list.countLine))});
+                Add(TFindingKey::StopCount, list.countLine < 0 ? list.header : list.countLine, -1,
+                    texts::StopCountNoNumber(list.countLine < 0 ? std::string() : Quoted(Line(list.countLine))));
                 continue;
             }
             // Empty lines at the end of the names are a count that says too
@@ -241,19 +250,20 @@ private:
             for (std::int32_t k = 0; k < names; ++k) {
                 const std::string_view name = Trimmed(Line(list.firstName + k));
                 if (name.empty())
-                    Add(TFindingText::TripStopEmpty, list.firstName + k, -1, {Quoted(trip)});
+                    Add(TFindingKey::TripStopMissing, list.firstName + k, -1, texts::TripStopEmpty(Quoted(trip)));
                 else if (!stops.contains(name))
-                    Add(TFindingText::TripStopMissing, list.firstName + k, -1, {Quoted(name), Quoted(trip)});
+                    Add(TFindingKey::TripStopMissing, list.firstName + k, -1,
+                        texts::TripStopMissing(Quoted(name), Quoted(trip)));
             }
             if (static_cast<std::uint64_t>(names) < *list.count) {
-                const std::string said = std::to_string(*list.count);
-                const std::string found = std::to_string(names);
+                const std::uint64_t said = *list.count;
                 if (names < list.names)
-                    Add(TFindingText::StopCountCutByEmptyLine, list.countLine, -1, {said, found});
+                    Add(TFindingKey::StopCount, list.countLine, -1, texts::StopCountCutByEmptyLine(said, names));
                 else if (list.cutBy >= 0)
-                    Add(TFindingText::StopCountCutBySection, list.countLine, -1, {said, found, Shown(list.cutBy)});
+                    Add(TFindingKey::StopCount, list.countLine, -1,
+                        texts::StopCountCutBySection(said, names, Shown(list.cutBy)));
                 else
-                    Add(TFindingText::StopCountCutByEnd, list.countLine, -1, {said, found});
+                    Add(TFindingKey::StopCount, list.countLine, -1, texts::StopCountCutByEnd(said, names));
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "EntryEditor.h"
 
+#include "GermanTexts.h"
 #include "TextOps.h"
 
 #include <algorithm>
@@ -31,9 +32,8 @@ constexpr TFlag kMatrixFlags[] = {TFlag::Bold1, TFlag::Bold2,   TFlag::Inverted,
 std::string ReadOnlyNote(const TEntryPlace& place)
 {
     if (place.state == TRowState::ListNotClosed)
-        return "Die Liste in Zeile " + IntToDecimal(place.listHeader + 1) +
-               " ist nicht mit [end] abgeschlossen: dieses Ziel kann nicht geändert werden.";
-    return "Der Zielcode dieser Zeile ist keine Zahl: dieses Ziel kann nicht geändert werden.";
+        return texts::ListRowNotClosed(static_cast<std::int64_t>(place.listHeader) + 1);
+    return texts::ListRowCodeNotNumeric();
 }
 
 void AddNote(std::string& note, const std::string& sentence)
@@ -290,8 +290,7 @@ void TEntryEditor::SelectListRow(const TEntryPlace& place)
     SetFlag(TFlag::NoBoarding, mark == kListNoBoardingMark);
     if (!mark.empty() && mark != kListNoBoardingMark) {
         locks.flags[Index(TFlag::NoBoarding)] = true;
-        AddNote(locks.note, "Die erste Spalte dieser Zeile hält eine andere Markierung als {ALLEX}: "
-                            "„Nicht einsteigen“ bleibt, wie es ist.");
+        AddNote(locks.note, texts::ListRowOtherMark());
     }
 
     DecodeMatrixLine(TEditField::Matrix1, TFlag::Bold1);
@@ -304,9 +303,7 @@ void TEntryEditor::SelectListRow(const TEntryPlace& place)
             locks.flags[Index(flag)] = true;
     }
     if (beyondCount)
-        AddNote(locks.note, "Die Datei sieht nur " + IntToDecimal(*stringCount) +
-                                " Texte je Ziel vor (stringcount_terminus): gesperrte Felder werden nicht "
-                                "geschrieben.");
+        AddNote(locks.note, texts::ListRowBeyondStringCount(*stringCount));
 
     const bool readOnly = place.state != TRowState::Editable;
     if (readOnly) {

@@ -1,6 +1,7 @@
 #include "EntryOps.h"
 
 #include "EntryExtent.h"
+#include "GermanTexts.h"
 #include "HofFormat.h"
 #include "ListRow.h"
 
@@ -15,15 +16,11 @@ namespace {
 std::string RefusalText(TEntryRefusal why)
 {
     switch (why) {
-    case TEntryRefusal::NoEntry: return "Es ist kein Ziel ausgewählt.";
-    case TEntryRefusal::Overlap:
-        return "Dieses Ziel überschneidet sich mit einem anderen Block: es kann nicht kopiert, gelöscht oder "
-               "ergänzt werden.";
-    case TEntryRefusal::ListNotClosed:
-        return "Die Liste dieses Ziels ist nicht mit [end] abgeschlossen: sie kann nicht geändert werden.";
-    case TEntryRefusal::CodeNotNumeric:
-        return "Der Zielcode dieser Zeile ist keine Zahl: dieses Ziel kann nicht kopiert oder gelöscht werden.";
-    case TEntryRefusal::CutOff: return "Dieses Ziel ist am Ende der Datei abgeschnitten: es kann nicht kopiert werden.";
+    case TEntryRefusal::NoEntry: return texts::RefusedNoEntry();
+    case TEntryRefusal::Overlap: return texts::RefusedOverlap();
+    case TEntryRefusal::ListNotClosed: return texts::RefusedListNotClosed();
+    case TEntryRefusal::CodeNotNumeric: return texts::RefusedCodeNotNumeric();
+    case TEntryRefusal::CutOff: return texts::RefusedCutOff();
     case TEntryRefusal::None: break;
     }
     return {};

@@ -7,6 +7,7 @@
 #include "ui/MatrixPreview.h"
 #include "ui/Style.h"
 
+#include "hof/GermanTexts.h"
 #include "matrix/MatrixLayout.h"
 
 #include <QCheckBox>
@@ -296,40 +297,38 @@ void TEntryPanel::WrittenBack()
     emit writtenBack();
 }
 
-void TEntryPanel::ConflictChanged(std::int32_t conflictLine)
+void TEntryPanel::ConflictChanged(std::int32_t /*conflictLine*/)
 {
-    conflictLine_ = conflictLine;
     ShowLocks();
 }
 
-void TEntryPanel::LocksChanged(const TEntryLocks& locks)
+void TEntryPanel::LocksChanged(const TEntryLocks& /*locks*/)
 {
-    locks_ = locks;
     ShowLocks();
 }
 
 void TEntryPanel::ShowLocks()
 {
-    const bool conflict = conflictLine_ >= 0;
+    const std::int32_t conflictLine = editor_.ConflictLine();
+    const TEntryLocks& locks = editor_.Locks();
+    const bool conflict = conflictLine >= 0;
     for (std::size_t i = 0; i < fieldEdits_.size(); ++i) {
-        SetFieldReadOnly(fieldEdits_[i], conflict || locks_.fields[i]);
-        validators_[i]->SetTabsRefused(locks_.tabsRefused);
+        SetFieldReadOnly(fieldEdits_[i], conflict || locks.fields[i]);
+        validators_[i]->SetTabsRefused(locks.tabsRefused);
     }
     for (std::size_t i = 0; i < flagBoxes_.size(); ++i)
-        flagBoxes_[i]->setEnabled(!conflict && !locks_.flags[i]);
+        flagBoxes_[i]->setEnabled(!conflict && !locks.flags[i]);
     // The first three buttons append to matrix line 1, the others to line 2.
     for (std::size_t i = 0; i < symbolButtons_.size(); ++i) {
         const TEditField line = i < kSymbolButtonCount / 2 ? TEditField::Matrix1 : TEditField::Matrix2;
-        symbolButtons_[i]->setEnabled(!conflict && !locks_.Field(line));
+        symbolButtons_[i]->setEnabled(!conflict && !locks.Field(line));
     }
 
     QStringList notes;
     if (conflict)
-        notes << QStringLiteral("Dieser Eintrag überschneidet sich mit dem Eintrag in Zeile %1 und kann nicht "
-                                "geändert werden.")
-                     .arg(conflictLine_ + 1);
-    if (!locks_.note.empty())
-        notes << QString::fromStdString(locks_.note);
+        notes << QString::fromStdString(texts::OverlapsEntry(static_cast<std::int64_t>(conflictLine) + 1));
+    if (!locks.note.empty())
+        notes << QString::fromStdString(locks.note);
     const QString note = notes.join(u' ');
     for (QLabel* label : warningLabels_)
         label->setVisible(note.isEmpty());

@@ -55,6 +55,8 @@ public:
     // --- TEntryEditorView ---
     void FieldChanged(TEditField field, const std::string& text) override;
     void FlagChanged(TFlag flag, bool value) override;
+    // Both only redraw: the panel reads the conflict and the locks from the
+    // editor.
     void ConflictChanged(std::int32_t conflictLine) override;
     void LocksChanged(const TEntryLocks& locks) override;
     void WrittenBack() override;
@@ -74,9 +76,9 @@ private:
     void BuildPreview(QWidget* window);
     // The front display of the entry the fields show; dark while none is.
     void ShowPreview();
-    // What the user may change, from an overlapping block and the entry's
-    // locks together: read-only fields, disabled boxes and buttons, the
-    // note in place of the warning, the validators' tab rule.
+    // What the user may change, from the editor's conflict line and locks
+    // together: read-only fields, disabled boxes and buttons, the note in
+    // place of the warning, the validators' tab rule.
     void ShowLocks();
 
     TEntryEditor& editor_;
@@ -84,10 +86,6 @@ private:
     bool entryShown_ = false;
     // A selection is filling the fields: the preview waits for its end.
     bool selecting_ = false;
-
-    // The selected block overlaps the header at this line; -1 when not.
-    std::int32_t conflictLine_ = -1;
-    TEntryLocks locks_;
 
     std::array<QLineEdit*, kEditFieldCount> fieldEdits_{};
     std::array<TFieldValidator*, kEditFieldCount> validators_{};

@@ -1,5 +1,7 @@
 #include "CheckReport.h"
 
+#include "hof/GermanTexts.h"
+
 #include <cstdio>
 
 namespace velmora {
@@ -52,10 +54,7 @@ std::string FindingJson(std::string_view file, const TFinding& finding)
 
 std::string ClosingLine(std::size_t checked, std::size_t unreadable, const TFindingCounts& counts)
 {
-    std::string line = std::to_string(checked) + (checked == 1 ? " Datei" : " Dateien") + " geprüft";
-    if (unreadable > 0)
-        line += ", " + std::to_string(unreadable) + " nicht lesbar";
-    return line + ": " + CountText(counts) + ".\n";
+    return texts::FilesChecked(checked, unreadable, counts.errors, counts.notes) + "\n";
 }
 
 } // namespace velmora

@@ -29,6 +29,9 @@ void Write(std::FILE* stream, std::string_view text)
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
+// The command's own usage text, here and in Usage below. The texts of the
+// findings and of a file that cannot be read are the model's: they stand in
+// hof/GermanTexts.
 std::string HelpText()
 {
     std::string text = "Aufruf: velmora-check [--json] DATEI...\n"

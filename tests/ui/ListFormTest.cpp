@@ -179,7 +179,7 @@ private slots:
     void NoBoardingTogglesAllex();
     void LockedPartsAreShownLocked_data();
     void LockedPartsAreShownLocked();
-    void ConflictAndLocksCombine();
+    void ConflictAndLocksFollowTheEditor();
 };
 
 void ListFormTest::ListShowsBlocksAndRowsInFileOrder()
@@ -424,7 +424,7 @@ void ListFormTest::LockedPartsAreShownLocked()
     QVERIFY(WarningShown());
 }
 
-void ListFormTest::ConflictAndLocksCombine()
+void ListFormTest::ConflictAndLocksFollowTheEditor()
 {
     // A block whose lines reach into a list is never written; the list's
     // row has IBIS 2 beyond the string count.
@@ -442,24 +442,23 @@ void ListFormTest::ConflictAndLocksCombine()
     QCOMPARE(Note()->text(), conflictNote);
     QCOMPARE(ReadOnlyFields(), QStringLiteral("111111"));
 
-    // Told together, neither clears the other: the conflict keeps every
-    // part locked and both notes stand.
+    // The editor's calls only make the panel redraw: it shows the editor's
+    // conflict and locks, whatever a call passes along.
     auto* panel = FrmMain->findChild<TEntryPanel*>();
     QVERIFY(panel);
     TEntryLocks locks;
     locks.fields[static_cast<std::size_t>(TEditField::Ibis2)] = true;
     locks.note = "Gesperrt.";
     panel->LocksChanged(locks);
-    QCOMPARE(Note()->text(), conflictNote + QStringLiteral(" Gesperrt."));
-    QCOMPARE(ReadOnlyFields() + DisabledBoxes() + DisabledButtons(), QString(19, u'1'));
     panel->ConflictChanged(-1);
-    QCOMPARE(Note()->text(), QStringLiteral("Gesperrt."));
-    QCOMPARE(ReadOnlyFields(), QStringLiteral("000100"));
-    QCOMPARE(DisabledBoxes() + DisabledButtons(), QString(13, u'0'));
+    QCOMPARE(Note()->text(), conflictNote);
+    QCOMPARE(ReadOnlyFields() + DisabledBoxes() + DisabledButtons(), QString(19, u'1'));
+    SelectRow(1);
     panel->ConflictChanged(5);
     panel->LocksChanged(TEntryLocks{});
-    QCOMPARE(Note()->text(), conflictNote);
-    QCOMPARE(ReadOnlyFields(), QStringLiteral("111111"));
+    QVERIFY(Note()->text().startsWith(QStringLiteral("Die Datei sieht nur 5 Texte")));
+    QCOMPARE(ReadOnlyFields(), QStringLiteral("000100"));
+    QCOMPARE(DisabledBoxes() + DisabledButtons(), QString(13, u'0'));
 }
 
 QTEST_MAIN(ListFormTest)
