@@ -19,15 +19,15 @@ public:
     TFrmEinstellungen();
 
     // --- Handlers ---
-    void Button4Click(); // choose the open folder
-    void Button1Click(); // choose the save folder
-    void Button6Click(); // store and leave
-    void Button7Click(); // leave without storing
-    void Button2Click(); // over to the info window
-    void Button3Click(); // help
-    void spracheChange();
-    void Button8Click(); // determine the program folder
-    void Button9Click(); // load the settings file
+    void Button4Click();  // choose the open folder
+    void Button1Click();  // choose the save folder
+    void Button6Click();  // store and leave
+    void Button7Click();  // leave without storing
+    void Button2Click();  // over to the info window
+    void Button3Click();  // help
+    void spracheChange(); // the language box snaps back to German
+    void Button8Click();  // determine the program folder
+    void Button9Click();  // load the settings file
 
     const TSettings& Settings() const { return settings_; }
     // The hidden button the main window clicks when it is shown.

@@ -17,7 +17,7 @@ public:
     explicit TFrmIntro(QWidget* parent = nullptr);
 
     // One tick of the fade: +5 opacity; at 255 the main window takes over.
-    void Timer1Timer();
+    void Timer1Timer(); // a tick of the fade: opacity up by 5; at 255 the main window takes over
 
     std::uint8_t Opacity() const { return opacity_; }
     QTimer* Timer1() const { return timer1_; }

@@ -31,38 +31,47 @@ public:
     explicit TFrmMain(QWidget* parent = nullptr);
     ~TFrmMain() override;
 
-    // --- Handlers ---
-    void FormCreate();
-    void FormShow();
-    void FormMouseMove();
-    void Label6MouseMove();
-    void Label6Click();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Image9Click();
-    void Image13Click();
-    void Image6Click();
-    void Button4Click();
+    // --- Handlers, named as in the form the program was first drawn in
+    // (ui/README.md has the whole table) ---
+    void FormCreate();      // empties the fields when the window is made
+    void FormShow();        // loads the settings (the settings window's Button9)
+    void FormMouseMove();   // the credit line Label6 back in its own colour
+    void Label6MouseMove(); // the credit line in the accent colour
+    void Label6Click();     // the developer's homepage
+    void Button1Click();    // "Einstellungen": the settings window, this one disabled
+    void Button2Click();    // "Info und Copyright": the info window, this one disabled
+    void Button3Click();    // "Hilfe": the help page in the browser
+    void Image9Click();     // link tile: the add-on team's site
+    void Image13Click();    // link tile: the add-on team's forum
+    void Image6Click();     // link tile: the simulator's forum
+    void Button4Click();    // step 1 "Durchsuchen...": the open dialog and the load
+    // Step 2: a selection in the destination list puts the entry into the
+    // fields and arms the editor.
     void ListBox1Click(int row);
-    // The six entry fields (changed) and "Nicht einsteigen" (clicked).
+    // Writes the entry back if the editor is armed: a change of one of the
+    // six fields (Edit2 .. Edit7), or of "Nicht einsteigen".
     void Edit2Change(TEditField field);
     void Edit2Change(TFlag noBoarding);
-    // A click into one of the six entry fields.
+    // A click into one of the six entry fields: the same write-back.
     void EditClick();
+    // The check boxes "Fett" of line 1 and 2, "Invertierte Schrift" and the
+    // three pictograms: set or clear their suffix holder (a1_1 .. a2_2), then
+    // write back.
     void fett1Click();
     void fett2Click();
     void invertiertClick();
     void strassenbahnClick();
     void flughafenClick();
     void kaffeeClick();
+    // The symbol buttons: append "µ" (m_), "]" (u_) or "[" (s_) to matrix
+    // line 1 or 2.
     void m_1Click();
     void u_1Click();
     void s_1Click();
     void m_2Click();
     void u_2Click();
     void s_2Click();
-    void Button5Click();
+    void Button5Click(); // step 3 "Durchsuchen...": the save dialog, the write, its message
     // A destination file dropped from the file manager: step 1 without the
     // dialog.
     void FormDropFile(const QString& file);
