@@ -2,19 +2,23 @@
 """Watches the intro fade on a composited X display.
 
 Reads, every few milliseconds, one pixel of the root window where the intro
-shows plain white and one of the bare background beside it, until the
-point is white; prints "ready" once it reads the screen. The intro's share of the point is (point - background) /
+shows plain white and one of the bare background beside it (both from the
+map of the windows, tests/support/layout.sh), until the point is white;
+prints "ready" once it reads the screen. The intro's share of the point is (point - background) /
 (white - background). Passes when some reading near a third of the fade and
 some near two thirds lie between the background and the picture; a fade
 the compositor never sees jumps from the background to white.
 
-    fade-samples.py X Y BACKGROUND_X BACKGROUND_Y [SECONDS]
+    fade-samples.py [SECONDS]
 """
 import ctypes
+import os
+import shlex
 import sys
 import time
 
 ZPIXMAP = 2
+MAP_KINDS = ("origin", "pixel", "bare")
 ALL_PLANES = 0xFFFFFFFF
 
 
@@ -36,6 +40,31 @@ def open_root():
     return x11, display, x11.XDefaultRootWindow(display)
 
 
+def read_map():
+    """The map's entries by kind and name: {("pixel", "intro_white"): [words]}."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "layout.sh")
+    entries = {}
+    with open(path, encoding="utf-8") as layout:
+        for line in layout:
+            if line.split(" ", 1)[0] not in MAP_KINDS:
+                continue
+            words = shlex.split(line, comments=True)
+            if len(words) > 2:
+                entries[(words[0], words[1])] = words[2:]
+    return entries
+
+
+def points_on_screen():
+    """The intro's white point and the bare corner, on the screen."""
+    entries = read_map()
+    origin_x, origin_y = (int(value) for value in entries[("origin", "intro")])
+    window, x, y = entries[("pixel", "intro_white")][:3]
+    if window != "intro":
+        sys.exit("fade-samples: intro_white is not a point of the intro")
+    background_x, background_y = (int(value) for value in entries[("bare", "screen_corner")])
+    return origin_x + int(x), origin_y + int(y), background_x, background_y
+
+
 def grey(x11, display, root, x, y):
     """The pixel's brightness, 0 to 1 (mean of red, green and blue)."""
     image = x11.XGetImage(display, root, x, y, 1, 1, ALL_PLANES, ZPIXMAP)
@@ -49,8 +78,8 @@ def grey(x11, display, root, x, y):
 
 
 def main():
-    x, y, background_x, background_y = (int(value) for value in sys.argv[1:5])
-    seconds = float(sys.argv[5]) if len(sys.argv) > 5 else 30
+    x, y, background_x, background_y = points_on_screen()
+    seconds = float(sys.argv[1]) if len(sys.argv) > 1 else 30
     x11, display, root = open_root()
     # The program may start now: the first reading comes before its window.
     print("ready", flush=True)

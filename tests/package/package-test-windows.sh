@@ -15,6 +15,7 @@ source=$2
 
 # shellcheck source=../windows/wine-test.sh
 . "$(dirname "$0")/../windows/wine-test.sh"
+trap session_cleanup EXIT
 
 name=$(basename "$zip_file" .zip)
 unpacked="$work/Busprogramme für Ziele"
@@ -32,7 +33,6 @@ entries=$(cd "$prog" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort)
 cmp "$source/README.md" "$prog/README.md" || fail "README.md differs from the project's"
 cmp "$source/LICENSE" "$prog/LICENSE" || fail "LICENSE differs from the project's"
 
-settings_window_size=571x713
 # store_settings: starts the program from $work (which has an ns of its own),
 # stores the settings through the settings window and closes the program.
 store_settings() {
@@ -41,12 +41,12 @@ store_settings() {
   local main settings
   main=$(wait_for_main_window)
   focus "$main"
-  click "$main" 57 171 # "Einstellungen"
-  wait_for 10 "the settings window" window_of_size $settings_window_size
-  settings=$(window_of_size $settings_window_size)
-  click "$settings" 438 678 # "Einstellungen abspeichern"
+  click "$main" "$at_settings_button"
+  wait_for 10 "the settings window" window_of_size "$size_settings"
+  settings=$(window_of_size "$size_settings")
+  click "$settings" "$at_settings_store" # "Einstellungen abspeichern"
   # The window closes once the file is written; a failed write leaves it open.
-  wait_for 10 "the settings window to close after saving" no_window_of_size $settings_window_size
+  wait_for 10 "the settings window to close after saving" no_window_of_size "$size_settings"
   close_wine_program "$main"
 }
 
@@ -56,11 +56,7 @@ store_settings
 [ "$(ls -A "$prog/ns")" = settings.cfg ] || fail "ns holds $(ls -A "$prog/ns") instead of settings.cfg"
 
 # The 25 lines, CR LF after each, with empty open and save folders.
-settings_lines() {
-  printf '%s\r\n' '[settings]' 1 '' '[lang]' DE '' '[OpenST]' "$1" '' '[SaveST]' "$2" '' \
-    '[update]' 10 '' '[update1]' 0 '' '[update2]' 0 '' '[update3]' 0 '' '[]'
-}
-settings_lines '' '' >"$work/expected.cfg"
+settings_file '' '' >"$work/expected.cfg"
 if ! cmp "$work/expected.cfg" "$prog/ns/settings.cfg"; then
   od -c "$prog/ns/settings.cfg" | head -n 20 >&2
   fail "ns\\settings.cfg differs from the 25 expected lines"
@@ -69,7 +65,7 @@ fi
 # Folders as a Windows user has them: drive letters, "\", a blank, and "ü"
 # as its one Windows-1252 byte. The program reads them at start and writes
 # them back unchanged.
-settings_lines $'D:\\Spiele\\OMSI 2\\Vehicles\\K318\\Linienf\xfchrung' 'C:\Users\Fahrer\Documents\' >"$work/expected.cfg"
+settings_file $'D:\\Spiele\\OMSI 2\\Vehicles\\K318\\Linienf\xfchrung' 'C:\Users\Fahrer\Documents\' >"$work/expected.cfg"
 cp "$work/expected.cfg" "$prog/ns/settings.cfg"
 store_settings
 if ! cmp "$work/expected.cfg" "$prog/ns/settings.cfg"; then

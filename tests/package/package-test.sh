@@ -17,15 +17,7 @@ source=$4
 
 # shellcheck source=../support/xsession.sh
 . "$(dirname "$0")/../support/xsession.sh"
-
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -s "$work/app.log" ]; then
-    echo "--- program output" >&2
-    cat "$work/app.log" >&2
-  fi
-  exit 1
-}
+trap session_cleanup EXIT
 
 # --- Pack and unpack. The archive goes to a scratch folder, so a package the
 # user made in the build folder stays as it is.
@@ -94,18 +86,17 @@ app_pid=$!
 main=$(wait_for_main_window)
 focus "$main"
 
-click "$main" 57 171 # "Einstellungen"
-wait_for 10 "the settings window" window_of_size 571x713
-settings=$(window_of_size 571x713)
-click "$settings" 438 678 # "Einstellungen abspeichern"
+click "$main" "$at_settings_button"
+wait_for 10 "the settings window" window_of_size "$size_settings"
+settings=$(window_of_size "$size_settings")
+click "$settings" "$at_settings_store" # "Einstellungen abspeichern"
 # The window closes once the file is written; a failed write leaves it open.
-wait_for 10 "the settings window to close after saving" no_window_of_size 571x713
+wait_for 10 "the settings window to close after saving" no_window_of_size "$size_settings"
 [ -z "$(ls -A "$work/ns")" ] || fail "the program wrote into the current folder's ns"
 wait_for 5 "ns/settings.cfg" test -f "$prog/ns/settings.cfg"
 
 # The 25 lines, CR LF after each, with empty open and save folders.
-printf '%s\r\n' '[settings]' 1 '' '[lang]' DE '' '[OpenST]' '' '' '[SaveST]' '' '' \
-  '[update]' 10 '' '[update1]' 0 '' '[update2]' 0 '' '[update3]' 0 '' '[]' >"$work/expected.cfg"
+settings_file '' '' >"$work/expected.cfg"
 if ! cmp "$work/expected.cfg" "$prog/ns/settings.cfg"; then
   od -c "$prog/ns/settings.cfg" | head -n 20 >&2
   fail "ns/settings.cfg differs from the 25 expected lines"

@@ -1,17 +1,42 @@
+# shellcheck shell=bash
 # Helpers for driving the real program in an Xvfb display of its own with
-# xdotool; sourced by the end-to-end and package tests, which define
-# fail MESSAGE and set app_pid to the program they start.
+# xdotool, sourced by the end-to-end, package and Windows test scripts.
+#
+# Needs: Xvfb, xdotool and ImageMagick's import; the caller sets app_pid to
+# the program it starts, and puts its logs as *.log into $work.
+# Gives: $work, a scratch folder made on sourcing; the map of the windows
+# (tests/support/layout.sh: size_*, title_*, at_*, area_*); fail MESSAGE,
+# which reports, keeps a picture of the screen and exits; session_cleanup,
+# which the caller puts into its own EXIT trap, chained with its own steps:
+#   trap session_cleanup EXIT     or     trap 'my_steps; session_cleanup' EXIT
+# and the waits, clicks, looks and dialog steps below. Titles go to them as
+# arguments and are matched whole, so any title works.
 
-# A scratch folder, and on exit the program, the display and the folder gone.
+# shellcheck source=layout.sh
+. "$(dirname "${BASH_SOURCE[0]}")/layout.sh"
+
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
-cleanup() {
+
+# session_cleanup: the program, the display and the scratch folder gone.
+session_cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
-trap cleanup EXIT
+
+# fail MESSAGE: says what failed, shows the end of each log in $work and
+# keeps a picture of the screen; ends the script.
+fail() {
+  echo "FAIL: $*" >&2
+  local log
+  for log in "$work"/*.log; do
+    [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 30 "$log"; } >&2
+  done
+  save_failure_screen "$(basename "$0" .sh)"
+  exit 1
+}
 
 # wait_for SECONDS DESCRIPTION COMMAND...: polls COMMAND every 50 ms.
 # VELMORA_WAIT_SCALE multiplies the deadlines (Wine starts programs slower).
@@ -31,11 +56,11 @@ stop_xvfb() {
   xvfb_pid=""
 }
 
-# start_xvfb [WxH]: a display of our own (1280x1024 unless given); Xvfb picks
-# a free number and reports it.
+# start_xvfb [WxH]: a display of our own (the map's screen unless given);
+# Xvfb picks a free number and reports it.
 start_xvfb() {
   exec 3<> <(:)
-  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-$screen_size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local display=""
   read -r -t 20 display <&3 || fail "Xvfb did not start"
@@ -65,23 +90,30 @@ process_ended() {
   [ -z "$state" ] || [[ $state == Z* ]]
 }
 
-# The main window, 1065 x 813; waits for the intro (the other window named
-# "Velmora") to have gone.
+# The main window; waits for the intro (the other window of the same title)
+# to have gone.
 wait_for_main_window() {
-  wait_for 15 "the main window" window_of_size 1065x813
-  wait_for 10 "the intro window to go" no_window_of_size 596x441
-  window_of_size 1065x813
+  wait_for 15 "the main window" window_of_size "$size_main"
+  wait_for 10 "the intro window to go" no_window_of_size "$size_intro"
+  window_of_size "$size_main"
 }
 
-# click WINDOW X Y: a left click at a point of the window's client area.
+# click WINDOW "X Y": a left click at a point of the window's client area
+# (a point of the map, or X and Y as two words).
 click() {
-  xdotool mousemove --window "$1" "$2" "$3"
+  local x y
+  read -r x y <<<"${*:2}"
+  xdotool mousemove --window "$1" "$x" "$y"
   xdotool click 1
 }
 
 focus() { xdotool windowfocus --sync "$1"; }
 
-visible_window() { xdotool search --onlyvisible --name "$1" | head -n 1; }
+# visible_window TITLE: a visible window of exactly that title (xdotool takes
+# a pattern: the title's special characters are escaped).
+title_pattern() { printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\\.*^$(){}?+|]/\\&/g')"; }
+visible_window() { xdotool search --onlyvisible --name "$(title_pattern "$1")" | head -n 1; }
+no_visible_window() { [ -z "$(visible_window "$1")" ]; }
 
 # The window's title exactly as the title bar gets it.
 expect_title() {
@@ -99,7 +131,7 @@ area_darker() {
 }
 
 # The destination list shows entries: its area is no longer plain white.
-list_filled() { area_darker "$1" 249x213+152+410 0.995; }
+list_filled() { area_darker "$1" "$area_list" 0.995; }
 
 # shot WINDOW NAME: NAME.png of the window into $VELMORA_SCREENSHOT_DIR, when set.
 shot() {
@@ -128,7 +160,7 @@ run_dialog() {
   xdotool key --clearmodifiers ctrl+a
   xdotool type --delay 5 "$2"
   xdotool key Return
-  wait_for 10 "the dialog \"$1\" to close" bash -c "! xdotool search --onlyvisible --name '$1' | grep -q ."
+  wait_for 10 "the dialog \"$1\" to close" no_visible_window "$1"
 }
 
 confirm_message() {
@@ -138,5 +170,5 @@ confirm_message() {
   expect_title "$box" "$1"
   focus "$box"
   xdotool key Return
-  wait_for 10 "the message \"$1\" to close" bash -c "! xdotool search --onlyvisible --name '$1' | grep -q ."
+  wait_for 10 "the message \"$1\" to close" no_visible_window "$1"
 }

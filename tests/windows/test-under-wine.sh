@@ -29,15 +29,11 @@ stage() {
   echo "== $*"
 }
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 # shellcheck source=../support/xsession.sh
 . "$root/tests/support/xsession.sh"
 # shellcheck source=wine-session.sh
 . "$root/tests/windows/wine-session.sh"
-trap 'stop_wine; cleanup' EXIT
+trap 'stop_wine; session_cleanup' EXIT
 
 if [ -n "$model_only" ]; then
   echo "== Windows build of the model (MinGW-w64)"
@@ -84,15 +80,15 @@ done
 wine_frames_by_wine off
 
 stage "End-to-end: velmora.exe under Wine"
-bash "$root/tests/e2e/e2e.sh" sample "$build/app/velmora.exe" "$root/examples/beispiel.hof" \
+bash "$root/tests/e2e/sample.sh" "$build/app/velmora.exe" "$root/examples/beispiel.hof" \
   "$root/tests/e2e/beispiel-expected.hof"
 real_file="$root/../shared/data/real/landkreis-glesien.hof"
 if [ -f "$real_file" ]; then
-  bash "$root/tests/e2e/e2e.sh" realfile "$build/app/velmora.exe" "$real_file"
+  bash "$root/tests/e2e/realfile.sh" "$build/app/velmora.exe" "$real_file"
 else
   echo "SKIP: realfile (no $real_file)"
 fi
-bash "$root/tests/e2e/e2e.sh" windows "$build/app/velmora.exe" "$root/examples/beispiel.hof"
+bash "$root/tests/e2e/windows.sh" "$build/app/velmora.exe" "$root/examples/beispiel.hof"
 
 stage "Windows behaviour: dialogs, file sharing, the shell"
 bash "$root/tests/windows/windows-behaviour.sh" "$build/app/velmora.exe" "$build/tests/windows/velmora_test_helper.exe" \

@@ -18,6 +18,7 @@ sample=$3
 
 # shellcheck source=wine-test.sh
 . "$(dirname "$0")/wine-test.sh"
+trap session_cleanup EXIT
 
 mkdir -p "$work/prog/ns" "$work/in" "$work/out"
 cp "$exe" "$work/prog/velmora.exe"
@@ -26,9 +27,7 @@ cp "$sample" "$work/in/input.hof"
 cp "$sample" "$work/in/locked.hof"
 
 # The remembered folders, as the settings window writes them on Windows.
-printf '%s\r\n' '[settings]' 1 '' '[lang]' DE '' '[OpenST]' "$(windows_path "$work/in")" '' \
-  '[SaveST]' "$(windows_path "$work/out")" '' '[update]' 10 '' '[update1]' 0 '' '[update2]' 0 '' \
-  '[update3]' 0 '' '[]' >"$work/prog/ns/settings.cfg"
+settings_file "$(windows_path "$work/in")" "$(windows_path "$work/out")" >"$work/prog/ns/settings.cfg"
 
 # The shell's program for web addresses: the recorder.
 recorder=$(windows_path "$work/helper.exe")
@@ -51,7 +50,7 @@ release_holder() {
   touch "$work/in/locked.hof.release"
   wait "$holder_pid" 2>/dev/null || true
 }
-trap 'release_holder; cleanup' EXIT
+trap 'release_holder; session_cleanup' EXIT
 
 "$wine" "$work/prog/velmora.exe" >"$work/app.log" 2>&1 &
 app_pid=$!
@@ -59,32 +58,32 @@ main=$(wait_for_main_window)
 focus "$main"
 
 # A free file by its bare name: the open dialog starts in the open folder.
-click "$main" 492 311
-run_dialog "Lade die original .hof Datei!" input.hof
+click "$main" "$at_open_browse"
+run_dialog "$title_open_dialog" input.hof
 wait_for 10 "the destination list to fill" list_filled "$main"
 
 # The held file is refused with a message that says why, and the document
 # loaded before stays with its list.
-click "$main" 492 311
-run_dialog "Lade die original .hof Datei!" locked.hof
-confirm_message "Datei nicht geladen"
+click "$main" "$at_open_browse"
+run_dialog "$title_open_dialog" locked.hof
+confirm_message "$title_not_loaded"
 wait_for 10 "the former list to stay (a file held open for writing by another program must not load)" \
   list_filled "$main"
 
 # The save dialog starts in the save folder: a bare name lands there.
-click "$main" 492 731
-run_dialog "Speicher die neue .hof Datei ab!" neu
-confirm_message "Datei gespeichert"
+click "$main" "$at_save_browse"
+run_dialog "$title_save_dialog" neu
+confirm_message "$title_saved"
 [ -f "$work/out/neu.hof" ] || fail "the save did not land in the save folder"
 
 # A save over the held file fails and leaves it as it was.
-click "$main" 492 731
-run_dialog "Speicher die neue .hof Datei ab!" "$(windows_path "$work/in/locked")"
-confirm_message "Konnte nicht speichern"
+click "$main" "$at_save_browse"
+run_dialog "$title_save_dialog" "$(windows_path "$work/in/locked")"
+confirm_message "$title_not_saved"
 cmp "$sample" "$work/in/locked.hof" || fail "the held file was changed"
 
 # "Hilfe": the shell starts the registered program with the help page.
-click "$main" 264 171
+click "$main" "$at_help_button"
 wait_for 20 "the shell to start the browser" test -s "$work/url.txt"
 url=$(cat "$work/url.txt")
 [ "$url" = "https://www.velmora-editor.de/redirectService/redirectID=1.php" ] || fail "the shell got \"$url\""
