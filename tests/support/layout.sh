@@ -72,11 +72,22 @@ point save_browse main Button5 492 731
 row list_row1 main ListBox1 1 200 418
 row list_row3 main ListBox1 3 200 450
 area list main ListBox1 249x213+152+410
+area list_below_row3 main ListBox1 249x160+152+462
 area name_field main Edit2 211x22+546+378
 point name_field main Edit2 690 389
 point bold1 main fett1 768 520
 point bold2 main fett2 768 550
 point messe1 main m_1 831 519
+# Beside the list: new, duplicate, delete, undo, redo, the search; the
+# check beside step 3; the heading, which a click makes the active window.
+point new_entry main NewEntryButton 77 452
+point duplicate main DuplicateButton 77 480
+point delete main DeleteButton 77 508
+point undo main UndoButton 77 552
+point redo main RedoButton 77 580
+point search main SearchEdit 276 641
+point check_button main CheckButton 638 731
+point heading main Label1 60 60
 # What the main window shows where nothing covers it: the accent band and
 # the white of the entry box, where the intro lay over it before.
 pixel accent_band main 300 135 'srgb(24,151,188)'

@@ -50,6 +50,18 @@ wait_for() {
   done
 }
 
+# poll_for SECONDS COMMAND...: like wait_for, but a timeout is no failure:
+# the status says whether COMMAND succeeded in time.
+poll_for() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds * ${VELMORA_WAIT_SCALE:-1}))
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.05
+  done
+}
+
 # stop_xvfb: ends the display started above.
 stop_xvfb() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true

@@ -97,9 +97,18 @@ stop_wine() {
 # waits until its window has gone, so that the next test in the same display
 # does not find it. Needs tests/support/xsession.sh.
 close_wine_program() {
-  local main=$1 code=0
-  focus "$main"
-  xdotool key --clearmodifiers alt+F4
+  local main=$1 code=0 attempt
+  # Wine without a window manager now and then takes the keys for another
+  # window than the one X gives them to, and the Alt+F4 is lost. A click on
+  # the heading makes the main window Wine's active one; where the program
+  # is still there after a while, the user presses the keys once more.
+  for attempt in 1 2 3; do
+    focus "$main"
+    click "$main" "$at_heading"
+    xdotool key --clearmodifiers alt+F4
+    poll_for 10 process_ended "$app_pid" && break
+    echo "Alt+F4 did not end the program (attempt $attempt)" >&2
+  done
   wait_for 10 "the program to end" process_ended "$app_pid"
   wait "$app_pid" || code=$?
   app_pid=""
