@@ -21,7 +21,7 @@ TFindingsWindow::TFindingsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FindingsWindow"));
     setWindowTitle(QStringLiteral("Prüfung der Zieldatei"));
-    SetUpWindow(this, 720, 420);
+    SetUpWindow(this, 940, 420);
     // The list may be made larger, the window's look stays.
     setMinimumSize(480, 240);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -30,12 +30,12 @@ TFindingsWindow::TFindingsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
         MakeLabel(this, QStringLiteral("Heading"), QStringLiteral("Was der Simulator ohne Meldung falsch liest"),
                   ArialFont(16, true), 12, 10);
     SetTextColour(heading, kAccentColour);
-    summary_ = MakeLabel(this, QStringLiteral("Summary"), QString(), ArialFont(13), 12, 36, 696, 18);
+    summary_ = MakeLabel(this, QStringLiteral("Summary"), QString(), ArialFont(13), 12, 36, 916, 18);
     SetTextColour(summary_, kGreyColour);
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("FindingsList"));
-    list_->setGeometry(12, 60, 696, 348);
+    list_->setGeometry(12, 60, 916, 348);
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAlternatingRowColors(true);

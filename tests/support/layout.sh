@@ -61,6 +61,7 @@ title save_dialog 'Speicher die neue .hof Datei ab!'
 title saved 'Datei gespeichert'
 title not_saved 'Konnte nicht speichern'
 title not_loaded 'Datei nicht geladen'
+title findings 'Prüfung der Zieldatei'
 
 # The main window: the buttons of its top bar, step 1 and step 3.
 point settings_button main Button1 57 171
@@ -121,6 +122,14 @@ at_150() {
   local x y
   read -r x y <<<"$1"
   echo "$((x * 3 / 2)) $((y * 3 / 2))"
+}
+
+# area_150 WxH+X+Y: the area on a display at 150 %, shrunk by a pixel on
+# each side so that it stays inside what it looks at.
+area_150() {
+  local w h x y
+  IFS='x+' read -r w h x y <<<"$1"
+  echo "$((w * 3 / 2 - 2))x$((h * 3 / 2 - 2))+$((x * 3 / 2 + 1))+$((y * 3 / 2 + 1))"
 }
 
 # settings_file OPEN SAVE: the settings file's bytes with these folders, CR LF

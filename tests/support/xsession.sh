@@ -127,6 +127,25 @@ title_pattern() { printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\\.*^$(){}?+|]/\
 visible_window() { xdotool search --onlyvisible --name "$(title_pattern "$1")" | head -n 1; }
 no_visible_window() { [ -z "$(visible_window "$1")" ]; }
 
+# scaled_window WxH: the visible window of 1.5 times that size (Qt rounds
+# the half pixel either way).
+scaled_window() {
+  local id size width height
+  local want_width=${1%x*} want_height=${1#*x}
+  for id in $(xdotool search --onlyvisible --classname . 2>/dev/null); do
+    size=$(window_size "$id")
+    width=${size%x*}
+    height=${size#*x}
+    if [ $((width * 2 - want_width * 3)) -ge -2 ] && [ $((width * 2 - want_width * 3)) -le 2 ] &&
+      [ $((height * 2 - want_height * 3)) -ge -2 ] && [ $((height * 2 - want_height * 3)) -le 2 ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+no_scaled_window() { ! scaled_window "$1"; }
+
 # The window's title exactly as the title bar gets it.
 expect_title() {
   local title

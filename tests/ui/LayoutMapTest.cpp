@@ -340,6 +340,8 @@ void LayoutMapTest::Titles()
     Click(FrmMain, "Button5");
     shown[QStringLiteral("not_saved")] = desktop.messages.back().title;
     QCOMPARE(desktop.messages.size(), std::size_t(3));
+    Click(FrmMain, "CheckButton");
+    shown[QStringLiteral("findings")] = FrmMain->findChild<QWidget*>(QStringLiteral("FindingsWindow"))->windowTitle();
 
     for (const QStringList& entry : MapEntries(QStringLiteral("title"))) {
         QVERIFY2(shown.contains(entry[0]), qPrintable("no way to show " + entry[0]));

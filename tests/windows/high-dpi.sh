@@ -18,24 +18,6 @@ cp "$exe" "$work/prog/velmora.exe"
 "$wine" "$work/prog/velmora.exe" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-# scaled_window WxH: the visible window of 1.5 times that size (Qt rounds
-# the half pixel either way).
-scaled_window() {
-  local id size width height
-  local want_width=${1%x*} want_height=${1#*x}
-  for id in $(xdotool search --onlyvisible --classname . 2>/dev/null); do
-    size=$(window_size "$id")
-    width=${size%x*}
-    height=${size#*x}
-    if [ $((width * 2 - want_width * 3)) -ge -2 ] && [ $((width * 2 - want_width * 3)) -le 2 ] &&
-      [ $((height * 2 - want_height * 3)) -ge -2 ] && [ $((height * 2 - want_height * 3)) -le 2 ]; then
-      echo "$id"
-      return 0
-    fi
-  done
-  return 1
-}
-no_scaled_window() { ! scaled_window "$1"; }
 
 wait_for 20 "the main window at 150 %" scaled_window "$size_main"
 wait_for 10 "the intro window to go" no_scaled_window "$size_intro"

@@ -89,6 +89,12 @@ else
   echo "SKIP: realfile (no $real_file)"
 fi
 bash "$root/tests/e2e/windows.sh" "$build/app/velmora.exe" "$root/examples/beispiel.hof"
+bash "$root/tests/e2e/entryactions.sh" "$build/app/velmora.exe" "$root/examples/beispiel.hof" \
+  "$root/tests/e2e/beispiel-actions-expected.hof"
+
+stage "velmora-check.exe under Wine"
+# Its lines, exit statuses, JSON and help, as UTF-8 bytes.
+bash "$root/tests/check/command-test.sh" "$build/app/check/velmora-check.exe" "$wine"
 
 stage "Windows behaviour: dialogs, file sharing, the shell"
 bash "$root/tests/windows/windows-behaviour.sh" "$build/app/velmora.exe" "$build/tests/windows/velmora_test_helper.exe" \
