@@ -1,7 +1,7 @@
 // Velmora: editor for the destination file of the K318 city bus.
 
-#include "ui/AppWindows.h"
-#include "ui/QtGerman.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/system/QtGerman.h"
 
 #include <QApplication>
 #include <QIcon>

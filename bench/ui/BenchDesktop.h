@@ -3,7 +3,7 @@
 // every other dialog is cancelled, and message boxes are only counted, since
 // any message during a measurement means the measured path failed.
 
-#include "ui/Desktop.h"
+#include "ui/system/Desktop.h"
 
 namespace velmora::uibench {
 

@@ -1,6 +1,6 @@
 #include "BenchDestinations.h"
 
-#include "ui/PathText.h"
+#include "ui/system/PathText.h"
 
 #include "../../tests/support/TempFolder.h"
 

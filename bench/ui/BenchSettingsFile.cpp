@@ -2,7 +2,7 @@
 
 #include "hof/Errors.h"
 #include "settings/Settings.h"
-#include "ui/PathText.h"
+#include "ui/system/PathText.h"
 
 #include <QDir>
 #include <QFileInfo>

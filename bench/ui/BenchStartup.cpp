@@ -2,9 +2,9 @@
 
 #include "PaintWait.h"
 
-#include "ui/AppWindows.h"
-#include "ui/IntroUNIT.h"
-#include "ui/MainUNIT.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/IntroUNIT.h"
+#include "ui/windows/MainUNIT.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -12,11 +12,11 @@
 #include "PaintWait.h"
 #include "Stopwatch.h"
 
-#include "ui/AppWindows.h"
-#include "ui/EinstellungenUNIT.h"
-#include "ui/FieldText.h"
-#include "ui/MainUNIT.h"
-#include "ui/PathText.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/EinstellungenUNIT.h"
+#include "ui/widgets/FieldText.h"
+#include "ui/windows/MainUNIT.h"
+#include "ui/system/PathText.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -4,8 +4,8 @@
 
 #include "UiTestSupport.h"
 
-#include "ui/FindingsWindow.h"
-#include "ui/MainUNIT.h"
+#include "ui/windows/FindingsWindow.h"
+#include "ui/windows/MainUNIT.h"
 
 #include <QLineEdit>
 #include <QListWidget>

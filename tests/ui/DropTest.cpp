@@ -3,8 +3,8 @@
 // only move the file, or a drop while the window is disabled does nothing,
 // and a file never lands in an entry field as text.
 
-#include "ui/EinstellungenUNIT.h"
-#include "ui/MainUNIT.h"
+#include "ui/windows/EinstellungenUNIT.h"
+#include "ui/windows/MainUNIT.h"
 
 #include "UiTestSupport.h"
 

@@ -4,7 +4,7 @@
 
 #include "UiTestSupport.h"
 
-#include "ui/MainUNIT.h"
+#include "ui/windows/MainUNIT.h"
 
 #include <QApplication>
 #include <QLineEdit>

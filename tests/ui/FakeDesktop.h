@@ -3,7 +3,7 @@
 // request and answers dialogs from a queue (an empty queue cancels), so no
 // test ever waits on a modal window.
 
-#include "ui/Desktop.h"
+#include "ui/system/Desktop.h"
 
 #include <QStringList>
 

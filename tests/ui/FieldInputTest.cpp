@@ -1,8 +1,8 @@
 // What the entry fields let through, and the text of the general error report.
 
-#include "ui/FieldText.h"
-#include "ui/FieldValidator.h"
-#include "ui/HandlerGuard.h"
+#include "ui/widgets/FieldText.h"
+#include "ui/widgets/FieldValidator.h"
+#include "ui/system/HandlerGuard.h"
 
 #include "FakeDesktop.h"
 

@@ -4,10 +4,10 @@
 // every pixel's colour, the titles of the dialogs and messages, and the
 // lines of the settings file as the settings window stores them.
 
-#include "ui/EinstellungenUNIT.h"
-#include "ui/InfoUNIT.h"
-#include "ui/IntroUNIT.h"
-#include "ui/MainUNIT.h"
+#include "ui/windows/EinstellungenUNIT.h"
+#include "ui/windows/InfoUNIT.h"
+#include "ui/windows/IntroUNIT.h"
+#include "ui/windows/MainUNIT.h"
 
 #include "UiTestSupport.h"
 

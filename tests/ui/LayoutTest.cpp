@@ -3,10 +3,10 @@
 // pictures on a display scaled above 100 % (ctest runs this test once more
 // with QT_SCALE_FACTOR=1.5, where the layout must hold as well).
 
-#include "ui/EinstellungenUNIT.h"
-#include "ui/InfoUNIT.h"
-#include "ui/IntroUNIT.h"
-#include "ui/MainUNIT.h"
+#include "ui/windows/EinstellungenUNIT.h"
+#include "ui/windows/InfoUNIT.h"
+#include "ui/windows/IntroUNIT.h"
+#include "ui/windows/MainUNIT.h"
 
 #include "UiTestSupport.h"
 

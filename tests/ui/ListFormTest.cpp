@@ -4,9 +4,9 @@
 // tabs, locked fields, boxes and buttons, with the note in place of the
 // warning.
 
-#include "ui/EntryPanel.h"
-#include "ui/MainUNIT.h"
-#include "ui/Style.h"
+#include "ui/windows/EntryPanel.h"
+#include "ui/windows/MainUNIT.h"
+#include "ui/widgets/Style.h"
 
 #include "UiTestSupport.h"
 

@@ -2,11 +2,11 @@
 // boxes and group boxes, the language list, texts at the edge of their
 // boxes, disabled windows, and Qt's own dialogs in German.
 
-#include "ui/EinstellungenUNIT.h"
-#include "ui/InfoUNIT.h"
-#include "ui/MainUNIT.h"
-#include "ui/QtGerman.h"
-#include "ui/SystemDesktop.h"
+#include "ui/windows/EinstellungenUNIT.h"
+#include "ui/windows/InfoUNIT.h"
+#include "ui/windows/MainUNIT.h"
+#include "ui/system/QtGerman.h"
+#include "ui/system/SystemDesktop.h"
 
 #include "UiTestSupport.h"
 

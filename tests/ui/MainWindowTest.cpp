@@ -2,8 +2,8 @@
 // edits through the widgets, the save dialog, the mended faults, the credit
 // line's hover colour, and a whole round trip through the fake dialogs.
 
-#include "ui/EinstellungenUNIT.h"
-#include "ui/MainUNIT.h"
+#include "ui/windows/EinstellungenUNIT.h"
+#include "ui/windows/MainUNIT.h"
 
 #include "UiTestSupport.h"
 

@@ -4,8 +4,8 @@
 // the widget paints exactly the dots it is given; and it sits in the free
 // room of the window without taking the focus.
 
-#include "ui/MainUNIT.h"
-#include "ui/MatrixPreview.h"
+#include "ui/windows/MainUNIT.h"
+#include "ui/widgets/MatrixPreview.h"
 
 #include "matrix/MatrixLayout.h"
 

@@ -1,8 +1,8 @@
 // The settings window: loading at start, the folder choosers, the language
 // box, and storing the folders.
 
-#include "ui/EinstellungenUNIT.h"
-#include "ui/MainUNIT.h"
+#include "ui/windows/EinstellungenUNIT.h"
+#include "ui/windows/MainUNIT.h"
 
 #include "UiTestSupport.h"
 

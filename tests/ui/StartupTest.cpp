@@ -1,11 +1,11 @@
 // Start-up: the intro's fade, the hand-over to the main window with the
 // settings load, and the end of the program.
 
-#include "ui/AppWindows.h"
-#include "ui/EinstellungenUNIT.h"
-#include "ui/InfoUNIT.h"
-#include "ui/IntroUNIT.h"
-#include "ui/MainUNIT.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/EinstellungenUNIT.h"
+#include "ui/windows/InfoUNIT.h"
+#include "ui/windows/IntroUNIT.h"
+#include "ui/windows/MainUNIT.h"
 
 #include "UiTestSupport.h"
 

@@ -1,10 +1,10 @@
 #include "UiTestSupport.h"
 
-#include "ui/AppWindows.h"
-#include "ui/EinstellungenUNIT.h"
-#include "ui/InfoUNIT.h"
-#include "ui/IntroUNIT.h"
-#include "ui/MainUNIT.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/EinstellungenUNIT.h"
+#include "ui/windows/InfoUNIT.h"
+#include "ui/windows/IntroUNIT.h"
+#include "ui/windows/MainUNIT.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

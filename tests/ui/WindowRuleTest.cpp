@@ -1,10 +1,10 @@
 // The window rule: the main window is disabled exactly while the settings or
 // the info window is open, however the user moves between them.
 
-#include "ui/EinstellungenUNIT.h"
-#include "ui/InfoUNIT.h"
-#include "ui/MainUNIT.h"
-#include "ui/WebLinks.h"
+#include "ui/windows/EinstellungenUNIT.h"
+#include "ui/windows/InfoUNIT.h"
+#include "ui/windows/MainUNIT.h"
+#include "ui/system/WebLinks.h"
 
 #include "UiTestSupport.h"
 

@@ -1,0 +1,32 @@
+#include "ui/system/WebLinks.h"
+
+#include "ui/system/Desktop.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kDeveloperHome = "https://www.velmora-editor.de/";
+
+// In the order of TWebLink.
+constexpr const char* kAddresses[kWebLinkCount] = {
+    "https://www.velmora-editor.de/redirectService/redirectID=1.php",
+    "https://www.quarnel.de/",
+    "https://forum.quarnel.de/",
+    "https://www.omsi-webdisk.de/forum/",
+    kDeveloperHome,
+    kDeveloperHome,
+};
+
+} // namespace
+
+QString WebAddress(TWebLink link)
+{
+    return QString::fromLatin1(kAddresses[static_cast<int>(link)]);
+}
+
+void OpenWebLink(TWebLink link)
+{
+    Desktop().OpenUrl(WebAddress(link));
+}
+
+} // namespace velmora

@@ -1,0 +1,792 @@
+#include "ui/windows/MainUNIT.h"
+
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Controls.h"
+#include "ui/system/Desktop.h"
+#include "ui/windows/DestinationList.h"
+#include "ui/windows/DropFilter.h"
+#include "ui/windows/EinstellungenUNIT.h"
+#include "ui/windows/EntryPanel.h"
+#include "ui/widgets/FieldText.h"
+#include "ui/windows/FindingsWindow.h"
+#include "ui/windows/FrozenLook.h"
+#include "ui/system/HandlerGuard.h"
+#include "ui/windows/InfoUNIT.h"
+#include "ui/windows/IntroUNIT.h"
+#include "ui/system/PathText.h"
+#include "ui/widgets/Style.h"
+#include "ui/windows/UndoKeys.h"
+#include "ui/system/WebLinks.h"
+#include "ui/windows/WindowHandOver.h"
+
+#include "hof/Errors.h"
+#include "settings/Settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace velmora {
+
+TFrmMain* FrmMain = nullptr;
+
+namespace {
+
+const QString kOpenTitle = QStringLiteral("Lade die original .hof Datei!");
+const QString kSaveTitle = QStringLiteral("Speicher die neue .hof Datei ab!");
+const QString kHofFilter = QStringLiteral(".hof Dateien für OMSI (*.hof)");
+
+constexpr TEditField kFields[kEditFieldCount] = {TEditField::Name,  TEditField::Code,    TEditField::Ibis1,
+                                                 TEditField::Ibis2, TEditField::Matrix1, TEditField::Matrix2};
+
+// A tile caption: 127 px wide at left 942, of which the window shows the
+// first 123; the text is centred in that visible part and kept within it.
+TClickLabel* MakeTileCaption(QWidget* window, const QString& name, const QString& text, int y)
+{
+    constexpr int left = 942;
+    constexpr int width = 127;
+    const int visible = std::min(width, window->width() - left);
+    TClickLabel* label = MakeLabel(window, name, text, ArialFont(13), left, y, width, 16);
+    FitTextWidth(label, visible);
+    label->setGeometry(left, y, width, 16);
+    label->setContentsMargins(0, 0, width - visible, 0);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+QFont StepHintFont()
+{
+    return ArialFont(13);
+}
+
+} // namespace
+
+TFrmMain::TFrmMain(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FrmMain"));
+    setWindowTitle(QStringLiteral("Velmora"));
+    SetUpWindow(this, 1065, 813);
+    // The credit line goes back to its own colour on any movement over the
+    // bare window.
+    setMouseTracking(true);
+
+    // Pictures and labels first, in their paint order; the controls lie above.
+    BuildPictures();
+    BuildStepLabels();
+    BuildPanel();
+    BuildSteps();
+    entryPanel_ = new TEntryPanel(this, Workspace.Editor);
+    destinations_ = new TDestinationList(ListBox1, Workspace);
+    BuildEntryActions();
+    SetTabOrder();
+    WireEvents();
+
+    // A destination file dropped from the file manager loads as step 1; one
+    // dragged over a field too, in place of landing in it as text.
+    dropFilter_ = new TDropFilter(this, [this](const QString& file) { FormDropFile(file); });
+    for (QLineEdit* edit : {Edit1, Edit8})
+        dropFilter_->Watch(edit);
+    for (const TEditField field : kFields)
+        dropFilter_->Watch(entryPanel_->FieldEdit(field));
+
+    frozenLook_ = new TFrozenLook(this);
+
+    // Movement over any control is that control's own, never the window's.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->setAttribute(Qt::WA_NoMousePropagation);
+
+    RunGuarded([this] { FormCreate(); });
+}
+
+// The entry panel leaves the editor's view before the workspace goes.
+TFrmMain::~TFrmMain()
+{
+    delete entryPanel_;
+    delete destinations_;
+}
+
+void TFrmMain::BuildPictures()
+{
+    const QString tile = QStringLiteral(":/assets/tile.png");
+    const QString logo = QStringLiteral(":/assets/logo.png");
+    auto caption = [this](const QString& name, const QString& text, int y) {
+        return MakeTileCaption(this, name, text, y);
+    };
+    auto icon = [&](const QString& name, const QString& resource, int y) {
+        TClickLabel* picture = MakePicture(this, name, resource, 978, y, 60, 60, false);
+        picture->setCursor(Qt::PointingHandCursor);
+        return picture;
+    };
+
+    MakePicture(this, QStringLiteral("Image4"), QStringLiteral(":/assets/shadow.png"), 0, 97, 885, 27, true);
+    MakePicture(this, QStringLiteral("Image10"), tile, 942, 66, 133, 337, true);
+    MakePicture(this, QStringLiteral("Image7"), tile, 938, 534, 133, 133, true);
+    MakePicture(this, QStringLiteral("Image2"), QStringLiteral(":/assets/arc.png"), 870, 114, 233, 155, false);
+    MakePicture(this, QStringLiteral("Image1"), QStringLiteral(":/assets/header_bus.png"), 864, 0, 200, 124, false);
+    MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Velmora"), ArialFont(48, true), 24, 36);
+    TClickLabel* image9 = icon(QStringLiteral("Image9"), logo, 306);
+    TClickLabel* label3 = caption(QStringLiteral("Label3"), QStringLiteral("Zur Quarnel-Website"), 372);
+    MakePicture(this, QStringLiteral("Image14"), tile, 940, 402, 133, 133, true);
+    TClickLabel* label5 = caption(QStringLiteral("Label5"), QStringLiteral("Zum Quarnel-Forum"), 504);
+    TClickLabel* image13 = icon(QStringLiteral("Image13"), logo, 438);
+    TClickLabel* image6 = icon(QStringLiteral("Image6"), QStringLiteral(":/assets/bus_tile.png"), 570);
+    TClickLabel* label4 = caption(QStringLiteral("Label4"), QStringLiteral("Zum OMSI-Forum"), 636);
+    MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Version " VELMORA_VERSION), ArialFont(16, true), 570, 84);
+    MakePicture(this, QStringLiteral("Image3"), QStringLiteral(":/assets/bar.png"), 0, 124, 871, 25, true);
+
+    Label6 =
+        MakeLabel(this, QStringLiteral("Label6"), QStringLiteral("Entwickelt von Jonas Kerber"), ArialFont(13), 6, 792);
+    Label6->setCursor(Qt::PointingHandCursor);
+    Label6->setMouseTracking(true);
+    connect(Label6, &TClickLabel::mouseMoved, this, Guarded([this] { Label6MouseMove(); }));
+    connect(Label6, &TClickLabel::clicked, this, Guarded([this] { Label6Click(); }));
+
+    WireLinkTile(image9, label3, &TFrmMain::Image9Click);
+    WireLinkTile(image13, label5, &TFrmMain::Image13Click);
+    WireLinkTile(image6, label4, &TFrmMain::Image6Click);
+}
+
+void TFrmMain::BuildStepLabels()
+{
+    struct TStep {
+        const char* number;
+        const char* numberName;
+        const char* headingName;
+        const char* hintName;
+        QString heading;
+        QString hint;
+        int top;
+    };
+    const TStep steps[] = {
+        {"1.", "Label7", "Label8", "Label9", QStringLiteral("Lade die original .hof-Datei!"),
+         QStringLiteral("Wo liegt die original .hof Datei, die du nun bearbeiten willst?"), 234},
+        {"2.", "Label10", "Label11", "Label12", QStringLiteral("Wähle die Ziele aus!"),
+         QStringLiteral("Welche Ziele willst du anpassen?"), 342},
+        {"3.", "Label23", "Label24", "Label25", QStringLiteral("Speicher die neue .hof Datei ab!"),
+         QStringLiteral("Gehe in das Verzeichnis des K318 (Quarnel) und speicher die .hof ab!"), 654},
+    };
+    for (const TStep& step : steps) {
+        TClickLabel* number = MakeLabel(this, QString::fromLatin1(step.numberName), QString::fromLatin1(step.number),
+                                        ArialBlackFont(64), 54, step.top, 64, 90);
+        SetTextColour(number, kAccentColour);
+        TClickLabel* heading = MakeLabel(this, QString::fromLatin1(step.headingName), step.heading, ArialFont(16, true),
+                                         132, step.top + 18);
+        SetTextColour(heading, kAccentColour);
+        TClickLabel* hint =
+            MakeLabel(this, QString::fromLatin1(step.hintName), step.hint, StepHintFont(), 138, step.top + 42);
+        SetTextColour(hint, kGreyColour);
+    }
+
+    // The info tile lies above the step labels.
+    MakePicture(this, QStringLiteral("Image5"), QStringLiteral(":/assets/tile.png"), 938, 666, 133, 151, true);
+    TClickLabel* image8 =
+        MakePicture(this, QStringLiteral("Image8"), QStringLiteral(":/assets/info.png"), 978, 702, 60, 60, false);
+    image8->setCursor(Qt::PointingHandCursor);
+    TClickLabel* label26 = MakeTileCaption(this, QStringLiteral("Label26"), QStringLiteral("Info und Copyright"), 768);
+    WireLinkTile(image8, label26, &TFrmMain::Button2Click);
+}
+
+void TFrmMain::BuildPanel()
+{
+    const std::vector<QPushButton*> panel =
+        MakeButtonPanel(this, 150, 318,
+                        {{"Button1", QStringLiteral("Einstellungen"), 12, 91},
+                         {"Button2", QStringLiteral("Info und Copyright"), 108, 121},
+                         {"Button3", QStringLiteral("Hilfe"), 234, 73}});
+    Button1 = panel[0];
+    Button2 = panel[1];
+    Button3 = panel[2];
+}
+
+void TFrmMain::BuildSteps()
+{
+    const QFont fieldFont = ArialFont(11);
+    Edit1 = MakeEdit(this, QStringLiteral("Edit1"), 138, 300, 295, 22, true);
+    Button4 = MakeButton(this, QStringLiteral("Button4"), QStringLiteral("Durchsuchen..."), 438, 299, 109, 24);
+
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setSortingEnabled(false);
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setGeometry(150, 408, 253, 217);
+
+    Edit8 = MakeEdit(this, QStringLiteral("Edit8"), 138, 720, 295, 22, true);
+    Button5 = MakeButton(this, QStringLiteral("Button5"), QStringLiteral("Durchsuchen..."), 438, 719, 109, 24);
+    // Step 3 opens with the first load.
+    Button5->setEnabled(false);
+
+    for (QLineEdit* edit : {Edit1, Edit8}) {
+        edit->setFont(fieldFont);
+        SetTextColour(edit, kAccentColour);
+    }
+}
+
+void TFrmMain::SetTabOrder()
+{
+    ChainTabOrder({
+        Button1,
+        Button2,
+        Button3,
+        Edit1,
+        Button4,
+        ListBox1,
+        entryPanel_->FieldEdit(TEditField::Name),
+        entryPanel_->FieldEdit(TEditField::Matrix1),
+        entryPanel_->FieldEdit(TEditField::Matrix2),
+        entryPanel_->FlagBox(TFlag::Bold1),
+        entryPanel_->FlagBox(TFlag::Bold2),
+        entryPanel_->FlagBox(TFlag::Inverted),
+        entryPanel_->FieldEdit(TEditField::Code),
+        entryPanel_->FieldEdit(TEditField::Ibis1),
+        entryPanel_->FieldEdit(TEditField::Ibis2),
+        entryPanel_->FlagBox(TFlag::NoBoarding),
+        entryPanel_->SymbolButton(0),
+        entryPanel_->SymbolButton(1),
+        entryPanel_->SymbolButton(2),
+        entryPanel_->SymbolButton(3),
+        entryPanel_->SymbolButton(4),
+        entryPanel_->SymbolButton(5),
+        Edit8,
+        Button5,
+        entryPanel_->FlagBox(TFlag::Tram),
+        entryPanel_->FlagBox(TFlag::Airport),
+        entryPanel_->FlagBox(TFlag::Coffee),
+        newEntryButton_,
+        duplicateButton_,
+        deleteButton_,
+        undoButton_,
+        redoButton_,
+        searchEdit_,
+        checkButton_,
+    });
+}
+
+void TFrmMain::WireLinkTile(TClickLabel* icon, TClickLabel* caption, void (TFrmMain::*handler)())
+{
+    for (TClickLabel* label : {icon, caption})
+        connect(label, &TClickLabel::clicked, this, Guarded([this, handler] { (this->*handler)(); }));
+}
+
+void TFrmMain::WireEvents()
+{
+    connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
+    connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
+    connect(Button4, &QPushButton::clicked, this, Guarded([this] { Button4Click(); }));
+    connect(Button5, &QPushButton::clicked, this, Guarded([this] { Button5Click(); }));
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, Guarded([this] {
+                const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+                // Deselecting (Ctrl+click) leaves the entry as it is.
+                if (!selected.isEmpty())
+                    ListBox1Click(ListBox1->row(selected.constFirst()));
+            }));
+
+    // Each control with its own field or flag; the model's changes reach the
+    // fields through the entry panel and run nothing here.
+    for (const TEditField field : kFields)
+        connect(entryPanel_->FieldEdit(field), &QLineEdit::textEdited, this,
+                Guarded([this, field] { Edit2Change(field); }));
+    connect(entryPanel_, &TEntryPanel::fieldClicked, this, Guarded([this] { EditClick(); }));
+    // Every write-back: the list shows the name as typed, undo knows a step.
+    connect(entryPanel_, &TEntryPanel::writtenBack, this, Guarded([this] {
+                destinations_->RefreshName(Workspace.Editor.SelectedEntry());
+                UpdateEntryActions();
+                ScheduleCheck();
+            }));
+    const std::pair<TFlag, void (TFrmMain::*)()> flagHandlers[] = {
+        {TFlag::Bold1, &TFrmMain::fett1Click},         {TFlag::Bold2, &TFrmMain::fett2Click},
+        {TFlag::Inverted, &TFrmMain::invertiertClick}, {TFlag::Tram, &TFrmMain::strassenbahnClick},
+        {TFlag::Airport, &TFrmMain::flughafenClick},   {TFlag::Coffee, &TFrmMain::kaffeeClick},
+    };
+    for (const auto& [flag, handler] : flagHandlers)
+        connect(entryPanel_->FlagBox(flag), &QCheckBox::toggled, this,
+                Guarded([this, handler = handler] { (this->*handler)(); }));
+    connect(entryPanel_->FlagBox(TFlag::NoBoarding), &QCheckBox::toggled, this,
+            Guarded([this] { Edit2Change(TFlag::NoBoarding); }));
+
+    void (TFrmMain::*const symbolHandlers[kSymbolButtonCount])() = {&TFrmMain::m_1Click, &TFrmMain::u_1Click,
+                                                                    &TFrmMain::s_1Click, &TFrmMain::m_2Click,
+                                                                    &TFrmMain::u_2Click, &TFrmMain::s_2Click};
+    for (std::size_t i = 0; i < kSymbolButtonCount; ++i) {
+        const auto handler = symbolHandlers[i];
+        connect(entryPanel_->SymbolButton(i), &QPushButton::clicked, this,
+                Guarded([this, handler] { (this->*handler)(); }));
+    }
+}
+
+// --- Window events ---
+
+void TFrmMain::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Becoming visible, not coming back from the task bar.
+    if (!event->spontaneous())
+        RunGuarded([this] { FormShow(); });
+}
+
+void TFrmMain::closeEvent(QCloseEvent* event)
+{
+    // A disabled window takes no input, its close box included.
+    if (!isEnabled() && event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    RunGuarded([] {
+        if (FrmIntro)
+            FrmIntro->close();
+    });
+}
+
+void TFrmMain::mouseMoveEvent(QMouseEvent* event)
+{
+    QWidget::mouseMoveEvent(event);
+    RunGuarded([this] { FormMouseMove(); });
+}
+
+// --- Handlers ---
+
+void TFrmMain::FormCreate()
+{
+    Edit1->clear();
+    for (const TEditField field : kFields)
+        Workspace.Editor.SetFieldText(field, std::string());
+    Edit8->clear();
+}
+
+void TFrmMain::FormShow()
+{
+    Button1->setFocus();
+    if (FrmEinstellungen)
+        FrmEinstellungen->Button9()->click();
+}
+
+void TFrmMain::FormMouseMove()
+{
+    SetTextColour(Label6, WindowTextColour());
+}
+
+void TFrmMain::Label6MouseMove()
+{
+    SetTextColour(Label6, kAccentColour);
+}
+
+void TFrmMain::Label6Click()
+{
+    OpenWebLink(TWebLink::DeveloperMain);
+}
+
+void TFrmMain::DisableForSecondary()
+{
+    frozenLook_->Freeze();
+    setEnabled(false);
+}
+
+void TFrmMain::Button1Click()
+{
+    OpenFromMain(FrmEinstellungen);
+}
+
+void TFrmMain::Button2Click()
+{
+    OpenFromMain(FrmInfo);
+}
+
+void TFrmMain::Button3Click()
+{
+    OpenWebLink(TWebLink::Help);
+}
+
+void TFrmMain::Image9Click()
+{
+    OpenWebLink(TWebLink::TeamSite);
+}
+
+void TFrmMain::Image13Click()
+{
+    OpenWebLink(TWebLink::TeamForum);
+}
+
+void TFrmMain::Image6Click()
+{
+    OpenWebLink(TWebLink::SimForum);
+}
+
+void TFrmMain::Button4Click()
+{
+    const QString folder = PathToQString(FolderFromSettings(FrmEinstellungen->Settings().OpenFolder));
+    const std::optional<QString> chosen = Desktop().OpenFile(kOpenTitle, kHofFilter, folder, openFileName_);
+    if (chosen) {
+        LoadChosenFile(*chosen);
+    } else if (!Workspace.SaveEnabled) {
+        // Nothing loaded yet: an empty document opens step 3 all the same.
+        Workspace.Load(std::filesystem::path());
+        ShowLoadedFile();
+    }
+    // A cancel after a load keeps the loaded document and its edits.
+}
+
+void TFrmMain::FormDropFile(const QString& file)
+{
+    LoadChosenFile(file);
+}
+
+void TFrmMain::LoadChosenFile(const QString& chosen)
+{
+    // The next open dialog starts with this name, as after a confirmed use.
+    openFileName_ = QDir::toNativeSeparators(chosen);
+    try {
+        Workspace.Load(PathFromQString(openFileName_));
+    } catch (const EFileRefused& refused) {
+        // A file that cannot be loaded whole changes nothing; the user
+        // learns why.
+        Desktop().MessageBox(QString::fromUtf8(refused.what()), QStringLiteral("Datei nicht geladen"),
+                             TMessageIcon::Warning);
+        return;
+    }
+    ShowLoadedFile();
+}
+
+void TFrmMain::ShowLoadedFile()
+{
+    Edit1->setText(PathToQString(Workspace.LoadedFile));
+    destinations_->Fill();
+    Button5->setEnabled(Workspace.SaveEnabled);
+    checkButton_->setEnabled(Workspace.SaveEnabled);
+    UpdateEntryActions();
+    ScheduleCheck();
+}
+
+void TFrmMain::ListBox1Click(int row)
+{
+    entryPanel_->Select(row);
+    UpdateEntryActions();
+}
+
+void TFrmMain::Edit2Change(TEditField field)
+{
+    // A pause in typing: the keystroke after it is an undo step of its own.
+    if (typingClock_.isValid() && typingClock_.elapsed() >= typingPause_)
+        Workspace.BreakTyping();
+    typingClock_.start();
+    entryPanel_->TakeFieldText(field);
+}
+
+void TFrmMain::Edit2Change(TFlag noBoarding)
+{
+    entryPanel_->TakeFlag(noBoarding);
+}
+
+void TFrmMain::EditClick()
+{
+    Workspace.Editor.FieldClick();
+}
+
+void TFrmMain::fett1Click()
+{
+    entryPanel_->TakeFlag(TFlag::Bold1);
+}
+void TFrmMain::fett2Click()
+{
+    entryPanel_->TakeFlag(TFlag::Bold2);
+}
+void TFrmMain::invertiertClick()
+{
+    entryPanel_->TakeFlag(TFlag::Inverted);
+}
+void TFrmMain::strassenbahnClick()
+{
+    entryPanel_->TakeFlag(TFlag::Tram);
+}
+void TFrmMain::flughafenClick()
+{
+    entryPanel_->TakeFlag(TFlag::Airport);
+}
+void TFrmMain::kaffeeClick()
+{
+    entryPanel_->TakeFlag(TFlag::Coffee);
+}
+
+void TFrmMain::m_1Click()
+{
+    Workspace.Editor.m_1Click();
+}
+void TFrmMain::u_1Click()
+{
+    Workspace.Editor.u_1Click();
+}
+void TFrmMain::s_1Click()
+{
+    Workspace.Editor.s_1Click();
+}
+void TFrmMain::m_2Click()
+{
+    Workspace.Editor.m_2Click();
+}
+void TFrmMain::u_2Click()
+{
+    Workspace.Editor.u_2Click();
+}
+void TFrmMain::s_2Click()
+{
+    Workspace.Editor.s_2Click();
+}
+
+// --- Making, copying and deleting destinations; undo, redo, search ---
+
+void TFrmMain::BuildEntryActions()
+{
+    // Left of the list, below the step number, and the search below the
+    // list: room the original form leaves free.
+    struct TActionButton {
+        QPushButton** button;
+        QAction** action;
+        const char* name;
+        QString caption;
+        QString tip;
+        int top;
+        void (TFrmMain::*handler)();
+    };
+    const TActionButton buttons[] = {
+        {&newEntryButton_, &newEntryAction_, "NewEntryButton", QStringLiteral("Neues Ziel"),
+         QStringLiteral("Ein neues Ziel nach dem gewählten einfügen (Einfg)"), 440, &TFrmMain::NewEntryClick},
+        {&duplicateButton_, &duplicateAction_, "DuplicateButton", QStringLiteral("Duplizieren"),
+         QStringLiteral("Das gewählte Ziel kopieren (Strg+D)"), 468, &TFrmMain::DuplicateClick},
+        {&deleteButton_, &deleteAction_, "DeleteButton", QStringLiteral("Löschen"),
+         QStringLiteral("Das gewählte Ziel löschen (Entf in der Liste)"), 496, &TFrmMain::DeleteClick},
+        {&undoButton_, &undoAction_, "UndoButton", QStringLiteral("Rückgängig"),
+         QStringLiteral("Die letzte Änderung zurücknehmen (Strg+Z)"), 540, &TFrmMain::UndoClick},
+        {&redoButton_, &redoAction_, "RedoButton", QStringLiteral("Wiederholen"),
+         QStringLiteral("Die zurückgenommene Änderung wiederholen (Strg+Y)"), 568, &TFrmMain::RedoClick},
+    };
+    for (const TActionButton& b : buttons) {
+        *b.button = MakeButton(this, QString::fromLatin1(b.name), b.caption, 14, b.top, 126, 24);
+        (*b.button)->setFont(ArialFont(13));
+        (*b.button)->setToolTip(b.tip);
+        *b.action = new QAction(b.caption, this);
+        (*b.action)->setToolTip(b.tip);
+        const auto handler = b.handler;
+        connect(*b.button, &QPushButton::clicked, this, Guarded([this, handler] { (this->*handler)(); }));
+        connect(*b.action, &QAction::triggered, this, Guarded([this, handler] { (this->*handler)(); }));
+    }
+    newEntryAction_->setShortcut(QKeySequence(Qt::Key_Insert));
+    duplicateAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    for (QAction* action : {newEntryAction_, duplicateAction_, undoAction_, redoAction_}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    // Entf deletes a destination only from the list: in a field it deletes
+    // a character.
+    deleteAction_->setShortcut(QKeySequence(Qt::Key_Delete));
+    deleteAction_->setShortcutContext(Qt::WidgetShortcut);
+    ListBox1->addAction(deleteAction_);
+
+    ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListBox1, &QWidget::customContextMenuRequested, this, Guarded([this] {
+                QMenu menu(this);
+                menu.addActions({newEntryAction_, duplicateAction_, deleteAction_});
+                menu.addSeparator();
+                menu.addActions({undoAction_, redoAction_});
+                menu.exec(QCursor::pos());
+            }));
+
+    // The check of the file, beside step 3's button.
+    checkButton_ = MakeButton(this, QStringLiteral("CheckButton"), QStringLiteral("Datei prüfen"), 555, 719, 166, 24);
+    checkButton_->setToolTip(
+        QStringLiteral("Die ganze Datei auf das prüfen, was der Simulator ohne Meldung falsch liest"));
+    checkButton_->setEnabled(false);
+    connect(checkButton_, &QPushButton::clicked, this, Guarded([this] { CheckButtonClick(); }));
+    findingsWindow_ = new TFindingsWindow(this);
+    connect(findingsWindow_, &TFindingsWindow::entryChosen, this,
+            [this](int entry) { RunGuarded([this, entry] { SelectEntry(entry); }); });
+    checkTimer_ = new QTimer(this);
+    checkTimer_->setSingleShot(true);
+    checkTimer_->setInterval(0);
+    connect(checkTimer_, &QTimer::timeout, this, Guarded([this] { RunCheck(); }));
+
+    searchEdit_ = MakeEdit(this, QStringLiteral("SearchEdit"), 150, 630, 253, 22, false);
+    searchEdit_->setFont(ArialFont(11));
+    searchEdit_->setPlaceholderText(QStringLiteral("Suchen (Strg+F)"));
+    searchEdit_->setToolTip(QStringLiteral("Nur die Ziele zeigen, deren Name oder Code den Text enthält (Esc leert)"));
+    searchEdit_->setClearButtonEnabled(true);
+    connect(searchEdit_, &QLineEdit::textChanged, this, Guarded([this] { SearchChange(searchEdit_->text()); }));
+    auto* find = new QAction(this);
+    find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    find->setShortcutContext(Qt::WindowShortcut);
+    addAction(find);
+    connect(find, &QAction::triggered, this, [this] {
+        searchEdit_->setFocus(Qt::ShortcutFocusReason);
+        searchEdit_->selectAll();
+    });
+    auto* clear = new QAction(searchEdit_);
+    clear->setShortcut(QKeySequence(Qt::Key_Escape));
+    clear->setShortcutContext(Qt::WidgetShortcut);
+    searchEdit_->addAction(clear);
+    connect(clear, &QAction::triggered, searchEdit_, &QLineEdit::clear);
+
+    auto* undoKeys = new TUndoKeys(this);
+    for (const TEditField field : kFields)
+        entryPanel_->FieldEdit(field)->installEventFilter(undoKeys);
+    UpdateEntryActions();
+}
+
+int TFrmMain::SelectedRow() const
+{
+    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    return selected.isEmpty() ? -1 : ListBox1->row(selected.constFirst());
+}
+
+void TFrmMain::NewEntryClick()
+{
+    if (!newEntryButton_->isEnabled())
+        return;
+    ShowAfterChange(Workspace.NewEntry(SelectedRow()));
+    // Typing replaces the new name at once.
+    QLineEdit* name = entryPanel_->FieldEdit(TEditField::Name);
+    name->setFocus(Qt::OtherFocusReason);
+    name->selectAll();
+}
+
+void TFrmMain::DuplicateClick()
+{
+    if (duplicateButton_->isEnabled())
+        ShowAfterChange(Workspace.Duplicate(SelectedRow()));
+}
+
+void TFrmMain::DeleteClick()
+{
+    if (deleteButton_->isEnabled())
+        ShowAfterChange(Workspace.Delete(SelectedRow()));
+}
+
+void TFrmMain::UndoClick()
+{
+    if (Workspace.CanUndo())
+        ShowAfterChange(Workspace.Undo());
+}
+
+void TFrmMain::RedoClick()
+{
+    if (Workspace.CanRedo())
+        ShowAfterChange(Workspace.Redo());
+}
+
+void TFrmMain::SearchChange(const QString& text)
+{
+    destinations_->Filter(text);
+    // The destination being edited stays in view.
+    if (const int row = SelectedRow(); row >= 0)
+        ListBox1->scrollToItem(ListBox1->item(row));
+}
+
+void TFrmMain::ShowAfterChange(int entry)
+{
+    destinations_->Follow(Workspace.LastListChange());
+    destinations_->RefreshName(entry);
+    destinations_->ShowSelected(entry);
+    if (entry >= 0)
+        entryPanel_->Select(entry);
+    else
+        entryPanel_->ShowNothing();
+    UpdateEntryActions();
+    ScheduleCheck();
+}
+
+void TFrmMain::ScheduleCheck()
+{
+    // A file of a million lines takes a tenth of a second to check: it
+    // waits for a pause in the changes. Real files take under a millisecond.
+    constexpr std::int32_t kLargeFile = 100'000;
+    checkTimer_->start(Workspace.Document.Lines.LineCount() > kLargeFile ? 400 : 0);
+}
+
+void TFrmMain::RunCheck()
+{
+    checkTimer_->stop();
+    findings_ = CheckFile(Workspace.Document.Lines, Workspace.Index);
+    const TFindingCounts counts = CountFindings(findings_);
+    const bool clean = counts.errors == 0 && counts.notes == 0;
+    checkButton_->setText(clean ? QStringLiteral("Prüfung: nichts gefunden")
+                                : QString::fromStdString(CountText(counts)));
+    QPalette palette = checkButton_->palette();
+    palette.setColor(QPalette::ButtonText, counts.errors > 0 ? QColor(192, 0, 0) : WindowTextColour());
+    checkButton_->setPalette(palette);
+    checkButton_->setEnabled(Workspace.SaveEnabled);
+    if (findingsWindow_->isVisible())
+        findingsWindow_->ShowFindings(findings_);
+}
+
+void TFrmMain::CheckButtonClick()
+{
+    if (checkTimer_->isActive())
+        RunCheck();
+    findingsWindow_->ShowFindings(findings_);
+    findingsWindow_->show();
+    findingsWindow_->raise();
+    findingsWindow_->activateWindow();
+}
+
+void TFrmMain::SelectEntry(int entry)
+{
+    if (entry < 0 || entry >= ListBox1->count())
+        return;
+    destinations_->ShowSelected(entry);
+    ListBox1Click(entry);
+}
+
+void TFrmMain::UpdateEntryActions()
+{
+    const int row = SelectedRow();
+    const bool loaded = Workspace.SaveEnabled;
+    const bool canNew = loaded && Workspace.WhyNoNewEntry(row) == TEntryRefusal::None;
+    const bool canDuplicate = loaded && Workspace.WhyNoDuplicate(row) == TEntryRefusal::None;
+    const bool canDelete = loaded && Workspace.WhyNoDelete(row) == TEntryRefusal::None;
+    const std::pair<QPushButton*, QAction*> controls[] = {{newEntryButton_, newEntryAction_},
+                                                          {duplicateButton_, duplicateAction_},
+                                                          {deleteButton_, deleteAction_},
+                                                          {undoButton_, undoAction_},
+                                                          {redoButton_, redoAction_}};
+    const bool enabled[] = {canNew, canDuplicate, canDelete, Workspace.CanUndo(), Workspace.CanRedo()};
+    for (std::size_t i = 0; i < std::size(controls); ++i) {
+        controls[i].first->setEnabled(enabled[i]);
+        controls[i].second->setEnabled(enabled[i]);
+    }
+}
+
+void TFrmMain::Button5Click()
+{
+    const QString folder = PathToQString(FolderFromSettings(FrmEinstellungen->Settings().SaveFolder));
+    const QString initialName = PathToQString(Workspace.KeptSaveName);
+    const std::optional<QString> chosen = Desktop().SaveFile(kSaveTitle, kHofFilter, folder, initialName);
+    // A cancelled dialog saves nothing.
+    if (!chosen)
+        return;
+    const std::filesystem::path chosenPath = PathFromQString(QDir::toNativeSeparators(*chosen));
+    const bool saved = Workspace.Save(chosenPath);
+    // The field names the file that was written or tried, whatever came of
+    // it: the save names it before it writes.
+    Edit8->setText(PathToQString(Workspace.SavedFile));
+    if (saved)
+        Desktop().MessageBox(QStringLiteral("Die Datei wurde erfolgreich abgespeichert."),
+                             QStringLiteral("Datei gespeichert"), TMessageIcon::Information);
+    else
+        Desktop().MessageBox(QStringLiteral("Die Datei konnte nicht gespeichert werden."),
+                             QStringLiteral("Konnte nicht speichern"), TMessageIcon::Warning);
+}
+
+} // namespace velmora
