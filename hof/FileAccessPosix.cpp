@@ -5,6 +5,7 @@
 // the new file whole, never a half-written one. Only where the folder
 // refuses new files is the target written in place (InPlaceWrite.h).
 
+#include "FdCloser.h"
 #include "FileAccess.h"
 #include "FileAccessShared.h"
 #include "InPlaceWrite.h"
@@ -19,14 +20,6 @@
 
 namespace velmora {
 namespace {
-
-struct FdCloser {
-    int fd;
-    explicit FdCloser(int descriptor) : fd(descriptor) {}
-    FdCloser(const FdCloser&) = delete;
-    FdCloser& operator=(const FdCloser&) = delete;
-    ~FdCloser() { ::close(fd); }
-};
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }

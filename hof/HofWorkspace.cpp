@@ -64,34 +64,28 @@ void THofWorkspace::Select(std::int32_t entry)
 std::int32_t THofWorkspace::NewEntry(std::int32_t selected)
 {
     History.BreakTyping();
-    THistoryStep step = InsertNewEntry(Document.Lines, Index, selected);
-    const std::int32_t entry = step.selectOnRedo;
-    Note(step, true);
-    History.Push(std::move(step));
-    Select(entry);
-    return entry;
+    return Done(InsertNewEntry(Document.Lines, Index, selected));
 }
 
 std::int32_t THofWorkspace::Duplicate(std::int32_t entry)
 {
     History.BreakTyping();
-    THistoryStep step = DuplicateEntry(Document.Lines, Index, entry);
-    const std::int32_t copy = step.selectOnRedo;
-    Note(step, true);
-    History.Push(std::move(step));
-    Select(copy);
-    return copy;
+    return Done(DuplicateEntry(Document.Lines, Index, entry));
 }
 
 std::int32_t THofWorkspace::Delete(std::int32_t entry)
 {
     History.BreakTyping();
-    THistoryStep step = DeleteEntry(Document.Lines, Index, entry);
-    const std::int32_t next = step.selectOnRedo;
+    return Done(DeleteEntry(Document.Lines, Index, entry));
+}
+
+std::int32_t THofWorkspace::Done(THistoryStep step)
+{
+    const std::int32_t entry = step.selectOnRedo;
     Note(step, true);
     History.Push(std::move(step));
-    Select(next);
-    return next;
+    Select(entry);
+    return entry;
 }
 
 void THofWorkspace::Note(const THistoryStep& step, bool forwards)

@@ -87,6 +87,8 @@ public:
     std::filesystem::path SavedFile;    // Edit8
 
 private:
+    // A step the document has taken: into the history, its entry selected.
+    std::int32_t Done(THistoryStep step);
     void Note(const THistoryStep& step, bool forwards);
     TListChange listChange_;
     std::int32_t Apply(const THistoryStep& step, bool forwards);

@@ -1,6 +1,7 @@
 #include "InPlaceWrite.h"
 
 #include "Errors.h"
+#include "FdCloser.h"
 #include "FileAccess.h"
 
 #include <cerrno>
@@ -13,14 +14,6 @@
 
 namespace velmora {
 namespace {
-
-struct FdCloser {
-    int fd;
-    explicit FdCloser(int descriptor) : fd(descriptor) {}
-    FdCloser(const FdCloser&) = delete;
-    FdCloser& operator=(const FdCloser&) = delete;
-    ~FdCloser() { ::close(fd); }
-};
 
 // Holds back the signals that end a program politely (and SIGXFSZ, so that
 // a size limit fails the write instead of ending the program) while the

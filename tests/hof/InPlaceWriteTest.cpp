@@ -190,8 +190,8 @@ void RunFaultCasesOn(const MountDisk& mountDisk)
         GTEST_SKIP() << "only root may mount a file system";
     TempFolder folder;
     const std::string result = RunInChild([&]() -> std::string {
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            return std::string("SKIP: no mount namespace: ") + std::strerror(errno);
+        if (std::string entered = testing::EnterPrivateMounts(); !entered.empty())
+            return entered;
         const fs::path disk = folder / "disk";
         fs::create_directory(disk);
         if (std::string mounted = mountDisk(folder.Path(), disk); !mounted.empty())
@@ -244,8 +244,8 @@ TEST(InPlaceWrite, AFullExt4DiskKeepsTheFileOfAUserWhoMayNotCreateFiles)
         GTEST_SKIP() << "only root can mount and act as another user";
     TempFolder folder;
     const std::string result = RunInChild([&]() -> std::string {
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            return std::string("SKIP: no mount namespace: ") + std::strerror(errno);
+        if (std::string entered = testing::EnterPrivateMounts(); !entered.empty())
+            return entered;
         const fs::path disk = folder / "disk";
         fs::create_directory(disk);
         if (std::string mounted = MountExt4(folder.Path(), disk); !mounted.empty())

@@ -189,8 +189,8 @@ TEST(SaveTarget, AFullDiskKeepsTheFormerFile)
     TempFolder folder;
     const std::string result = RunInChild([&]() -> std::string {
         // A mount of its own, seen only by this child and gone with it.
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            return std::string("SKIP: no mount namespace: ") + std::strerror(errno);
+        if (std::string entered = testing::EnterPrivateMounts(); !entered.empty())
+            return entered;
         const fs::path disk = folder / "disk";
         fs::create_directory(disk);
         if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)

@@ -4,8 +4,12 @@
 // The child hands back a text: empty when all went well, else what failed.
 // POSIX only.
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <sched.h>
+#include <sys/mount.h>
 #include <pwd.h>
 #include <stdexcept>
 #include <string>
@@ -58,6 +62,16 @@ inline std::string RunInChild(const std::function<std::string()>& body)
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return "the child process did not end normally. " + result;
     return result;
+}
+
+// In a child process: a mount namespace of its own, so that what it mounts
+// is seen by nobody else and goes with it. Empty when it worked, else a
+// text starting with "SKIP: " that says why it cannot be had here.
+inline std::string EnterPrivateMounts()
+{
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("SKIP: no mount namespace: ") + std::strerror(errno);
+    return "";
 }
 
 // The user and group ids of "nobody", which owns nothing of the test's.

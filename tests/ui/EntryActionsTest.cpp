@@ -77,22 +77,20 @@ QLineEdit* Field(const char* name)
     return Control<QLineEdit>(FrmMain, name);
 }
 
-QStringList Names()
+// The names the list shows; with shownOnly, those the search leaves.
+QStringList Names(bool shownOnly = false)
 {
     QStringList names;
-    for (int row = 0; row < List()->count(); ++row)
-        names << List()->item(row)->text();
+    for (int row = 0; row < List()->count(); ++row) {
+        if (!shownOnly || !List()->isRowHidden(row))
+            names << List()->item(row)->text();
+    }
     return names;
 }
 
 QStringList VisibleNames()
 {
-    QStringList names;
-    for (int row = 0; row < List()->count(); ++row) {
-        if (!List()->isRowHidden(row))
-            names << List()->item(row)->text();
-    }
-    return names;
+    return Names(true);
 }
 
 std::string Document()
