@@ -1,5 +1,6 @@
 #include "History.h"
 
+#include <ranges>
 #include <utility>
 
 namespace velmora {
@@ -129,8 +130,8 @@ void ApplyStep(TLineList& lines, THofIndex& index, const THistoryStep& step, boo
         for (const TLineChange& change : step.changes)
             ReplaceLines(lines, change.position, change.removed, change.inserted);
     } else {
-        for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change)
-            ReplaceLines(lines, change->position, change->inserted, change->removed);
+        for (const TLineChange& change : std::views::reverse(step.changes))
+            ReplaceLines(lines, change.position, change.inserted, change.removed);
     }
     if (step.index)
         FollowInIndex(lines, index, *step.index, forwards);

@@ -119,7 +119,7 @@ std::vector<FaultCase> FaultCases()
         };
         return calls;
     };
-    const auto noReservationAnd = [noReservation](std::function<TInPlaceCalls(TInPlaceCalls)> more) {
+    const auto noReservationAnd = [noReservation](const std::function<TInPlaceCalls(TInPlaceCalls)>& more) {
         return [noReservation, more] { return more(noReservation()); };
     };
     return {
@@ -130,11 +130,11 @@ std::vector<FaultCase> FaultCases()
         // an error stops a write.
         {"no reservation, the full disk stops the write", noReservation, true},
         {"no reservation, a write fails after 16 KiB, growing", noReservationAnd([](TInPlaceCalls calls) {
-             calls.write = FailingWriteAfter(16 * 1024).write;
+             calls.write = FailingWriteAfter(std::size_t{16} * 1024).write;
              return calls;
          }),
          true},
-        {"a write fails after 16 KiB, shrinking", [] { return FailingWriteAfter(16 * 1024); }, false},
+        {"a write fails after 16 KiB, shrinking", [] { return FailingWriteAfter(std::size_t{16} * 1024); }, false},
         {"the first write fails, shrinking", [] { return FailingWriteAfter(0); }, false},
         // After it.
         {"cutting to the new length fails", truncateFails, false},

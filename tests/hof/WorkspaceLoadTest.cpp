@@ -72,10 +72,10 @@ std::string MissingFromMessage(const std::string& message, const fs::path& file,
     std::string missing;
     for (const std::string& part : parts) {
         if (message.find(part) == std::string::npos)
-            missing += "\"" + part + "\" not in \"" + message + "\"; ";
+            missing.append("\"").append(part).append("\" not in \"").append(message).append("\"; ");
     }
     if (message.find(file.string()) == std::string::npos)
-        missing += "no file name in \"" + message + "\"; ";
+        missing.append("no file name in \"").append(message).append("\"; ");
     return missing;
 }
 
@@ -177,7 +177,7 @@ std::vector<LoadCase> LoadCases()
                      {"keine gew\xC3\xB6hnliche Datei"}});
     cases.push_back({"socket",
                      [](const TempFolder& folder) {
-                         const fs::path path = folder / "socket.hof";
+                         fs::path path = folder / "socket.hof";
                          sockaddr_un address{};
                          address.sun_family = AF_UNIX;
                          path.string().copy(address.sun_path, sizeof address.sun_path - 1);
@@ -246,7 +246,7 @@ TEST(WorkspaceLoad, AReadErrorHalfwayKeepsTheEditedWork)
     WriteBytes(file, std::string(200'000, 'x'));
     std::size_t delivered = 0;
     const TChunkReader failsAfter64KiB = [&](char* buffer, std::size_t size, const TRawRead& raw) -> std::size_t {
-        if (delivered >= 64 * 1024)
+        if (delivered >= std::size_t{64} * 1024)
             throw std::system_error(std::make_error_code(std::errc::io_error));
         const std::size_t got = raw(buffer, size);
         delivered += got;
@@ -258,7 +258,7 @@ TEST(WorkspaceLoad, AReadErrorHalfwayKeepsTheEditedWork)
     } catch (const EFileRefused& refused) {
         EXPECT_EQ(MissingFromMessage(refused.what(), file, {"Fehler des Datentr\xC3\xA4gers"}), "");
     }
-    EXPECT_EQ(delivered, 64u * 1024);
+    EXPECT_EQ(delivered, std::size_t{64} * 1024);
     EXPECT_EQ(OpenWorkChanged(workspace, loaded.former, edited), "");
     EXPECT_EQ(workspace.KeptSaveName, folder / "gespeichert");
     // The edit still goes on where it was.

@@ -47,11 +47,9 @@ const QByteArray kSample = CrLfLines({"stringcount_terminus",
                                       "",
                                       "[addterminus]",
                                       "020",
-                                      "Bahnhof S\xFC"
-                                      "d",
+                                      "Bahnhof S\xFC\x64",
                                       "BF SUED",
-                                      "Bf S\xFC"
-                                      "d",
+                                      "Bf S\xFC\x64",
                                       "",
                                       "",
                                       "",
