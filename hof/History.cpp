@@ -1,6 +1,5 @@
 #include "History.h"
 
-#include <ranges>
 #include <utility>
 
 namespace velmora {
@@ -130,8 +129,12 @@ void ApplyStep(TLineList& lines, THofIndex& index, const THistoryStep& step, boo
         for (const TLineChange& change : step.changes)
             ReplaceLines(lines, change.position, change.removed, change.inserted);
     } else {
-        for (const TLineChange& change : std::views::reverse(step.changes))
+        // Backwards, last change first. (clang 14 cannot take the ranges of
+        // libstdc++ 12, which a reversed view would need.)
+        for (std::size_t i = step.changes.size(); i-- > 0;) {
+            const TLineChange& change = step.changes[i];
             ReplaceLines(lines, change.position, change.inserted, change.removed);
+        }
     }
     if (step.index)
         FollowInIndex(lines, index, *step.index, forwards);
