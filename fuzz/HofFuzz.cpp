@@ -466,7 +466,7 @@ std::vector<std::string> RandomHistory(THofWorkspace& workspace, FuzzedDataProvi
         Check(workspace.Editor.SelectedEntry() == selected, "the editor lost the selected entry");
         CheckIndexInOrder(workspace);
     }
-    const std::vector<std::string> edited = Snapshot(lines);
+    std::vector<std::string> edited = Snapshot(lines);
     int undone = 0;
     while (workspace.CanUndo()) {
         workspace.Undo();
