@@ -182,20 +182,27 @@ std::string MountExt4(const fs::path& scratch, const fs::path& disk)
     return "";
 }
 
-// Runs every fault case on a full disk of the kind given, in a child with
-// a mount namespace of its own (the mount is gone with it).
+// In a child: a mount namespace of its own (the mount is gone with the
+// child) and a disk of the kind given at folder/disk. Empty when mounted,
+// else why not ("SKIP: ...").
+std::string MountDiskAt(const TempFolder& folder, const MountDisk& mountDisk)
+{
+    if (std::string entered = testing::EnterPrivateMounts(); !entered.empty())
+        return entered;
+    fs::create_directory(folder / "disk");
+    return mountDisk(folder.Path(), folder / "disk");
+}
+
+// Runs every fault case on a full disk of the kind given, in a child.
 void RunFaultCasesOn(const MountDisk& mountDisk)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root may mount a file system";
     TempFolder folder;
     const std::string result = RunInChild([&]() -> std::string {
-        if (std::string entered = testing::EnterPrivateMounts(); !entered.empty())
-            return entered;
-        const fs::path disk = folder / "disk";
-        fs::create_directory(disk);
-        if (std::string mounted = mountDisk(folder.Path(), disk); !mounted.empty())
+        if (std::string mounted = MountDiskAt(folder, mountDisk); !mounted.empty())
             return mounted;
+        const fs::path disk = folder / "disk";
 
         std::string failures;
         const fs::path target = disk / "ziele.hof";
@@ -244,12 +251,9 @@ TEST(InPlaceWrite, AFullExt4DiskKeepsTheFileOfAUserWhoMayNotCreateFiles)
         GTEST_SKIP() << "only root can mount and act as another user";
     TempFolder folder;
     const std::string result = RunInChild([&]() -> std::string {
-        if (std::string entered = testing::EnterPrivateMounts(); !entered.empty())
-            return entered;
-        const fs::path disk = folder / "disk";
-        fs::create_directory(disk);
-        if (std::string mounted = MountExt4(folder.Path(), disk); !mounted.empty())
+        if (std::string mounted = MountDiskAt(folder, MountExt4); !mounted.empty())
             return mounted;
+        const fs::path disk = folder / "disk";
         const fs::path target = disk / "ziele.hof";
         WriteBytes(target, kSmall);
         FillDisk(disk);
