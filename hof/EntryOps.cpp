@@ -21,6 +21,7 @@ std::string RefusalText(TEntryRefusal why)
     case TEntryRefusal::ListNotClosed: return texts::RefusedListNotClosed();
     case TEntryRefusal::CodeNotNumeric: return texts::RefusedCodeNotNumeric();
     case TEntryRefusal::CutOff: return texts::RefusedCutOff();
+    case TEntryRefusal::TooManyStrings: return texts::RefusedTooManyStrings(kMostNewBlockStrings);
     case TEntryRefusal::None: break;
     }
     return {};
@@ -124,12 +125,15 @@ EEntryRefused::EEntryRefused(TEntryRefusal why) : EVelmoraError(RefusalText(why)
 TEntryRefusal WhyNoNewEntry(const TLineList& lines, const THofIndex& index, std::int32_t selected)
 {
     const std::int32_t anchor = selected >= 0 ? selected : index.Count() - 1;
+    if (anchor >= 0 && index.PlaceAt(anchor).form == TEntryForm::ListRow)
+        return index.PlaceAt(anchor).state == TRowState::ListNotClosed ? TEntryRefusal::ListNotClosed
+                                                                       : TEntryRefusal::None;
+    // A block, after the anchor or at the end of a file without destinations.
+    if (BlockStringCount(index.StringCount()) > kMostNewBlockStrings)
+        return TEntryRefusal::TooManyStrings;
     if (anchor < 0)
         return TEntryRefusal::None;
-    const TEntryPlace& place = index.PlaceAt(anchor);
-    if (place.form == TEntryForm::ListRow)
-        return place.state == TRowState::ListNotClosed ? TEntryRefusal::ListNotClosed : TEntryRefusal::None;
-    return BlockOverlaps(lines, place.line) ? TEntryRefusal::Overlap : TEntryRefusal::None;
+    return BlockOverlaps(lines, index.PlaceAt(anchor).line) ? TEntryRefusal::Overlap : TEntryRefusal::None;
 }
 
 TEntryRefusal WhyNoDelete(const TLineList& lines, const THofIndex& index, std::int32_t entry)

@@ -14,6 +14,11 @@
 
 namespace velmora {
 
+// The most strings (empty lines) a new block gets. A file whose
+// stringcount_terminus asks for more is damaged or no destination file: a
+// new block there would be millions of empty lines.
+inline constexpr std::int32_t kMostNewBlockStrings = 1000;
+
 // The name a new destination gets.
 inline constexpr std::string_view kNewEntryName = "Neues Ziel";
 
@@ -25,6 +30,7 @@ enum class TEntryRefusal {
     ListNotClosed,  // a row of a list without "[end]"
     CodeNotNumeric, // a row whose code is not a number
     CutOff,         // a block cut off by the end of the file (duplicate)
+    TooManyStrings, // a new block would need more than kMostNewBlockStrings empty lines (new)
 };
 
 // An operation the entry does not allow; the German message says why.

@@ -130,6 +130,13 @@ std::string RefusedCutOff()
     return "Dieses Ziel ist am Ende der Datei abgeschnitten: es kann nicht kopiert werden.";
 }
 
+std::string RefusedTooManyStrings(std::int32_t most)
+{
+    return "Die Datei sieht mehr als " + std::to_string(most) +
+           " Texte je Ziel vor (stringcount_terminus): ein neues Ziel mit so vielen leeren Zeilen wird nicht "
+           "angelegt.";
+}
+
 // --- The file check ---
 
 namespace {

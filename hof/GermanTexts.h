@@ -69,6 +69,8 @@ std::string RefusedListNotClosed();
 std::string RefusedCodeNotNumeric();
 // Copy of a block cut off by the end of the file.
 std::string RefusedCutOff();
+// New block in a file whose stringcount_terminus asks for more than most empty lines.
+std::string RefusedTooManyStrings(std::int32_t most);
 
 // --- The file check: one text per finding, file texts already UTF-8 ---
 

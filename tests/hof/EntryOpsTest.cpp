@@ -228,6 +228,12 @@ TEST(EntryOps, WhatMayNotBeWrittenIsRefusedAndLeftAlone)
         {"duplicate a block cut off by the end", {"[addterminus]", "1", "Zoo", "a"}, TOp::Duplicate, 0,
          TEntryRefusal::CutOff},
         {"delete with nothing selected", BlockOf("1", "Zoo"), TOp::Delete, -1, TEntryRefusal::NoEntry},
+        // A damaged count would make a new block of millions of empty lines.
+        {"new block where the file asks for 2 147 483 647 strings",
+         {"stringcount_terminus", "2147483647", "[addterminus]", "1", "Zoo", "a", "b", "c", "d", "e", "f"},
+         TOp::New, 0, TEntryRefusal::TooManyStrings},
+        {"new block in a file without destinations asking for 99 999 999 999",
+         {"stringcount_terminus", "99999999999"}, TOp::New, -1, TEntryRefusal::TooManyStrings},
     };
     // clang-format on
     for (const TRefusedCase& c : cases) {
