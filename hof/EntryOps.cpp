@@ -41,14 +41,6 @@ std::optional<std::uint64_t> CodeValue(std::string_view code)
     return value;
 }
 
-std::string_view CodeOf(const TLineList& lines, const TEntryPlace& place)
-{
-    if (place.form == TEntryForm::ListRow)
-        return ColumnOf(lines.LineView(place.line), static_cast<std::int32_t>(TField::Code));
-    const std::int32_t line = FieldPosition(place.line, TField::Code);
-    return line < lines.LineCount() ? lines.LineView(line) : std::string_view();
-}
-
 bool IsListHeader(std::string_view line)
 {
     return WithoutTrailingBlanks(line) == kHeaderDestinationList;
@@ -167,14 +159,14 @@ std::string NextFreeCode(const TLineList& lines, const THofIndex& index, std::in
     std::optional<std::uint64_t> base;
     std::size_t digits = 0;
     if (selected >= 0) {
-        const std::string_view code = WithoutTrailingBlanks(CodeOf(lines, index.PlaceAt(selected)));
+        const std::string_view code = WithoutTrailingBlanks(index.CurrentCode(lines, selected));
         base = CodeValue(code);
         if (base)
             digits = code.size();
     }
     if (!base) {
         for (std::int32_t k = 0; k < index.Count(); ++k) {
-            const std::optional<std::uint64_t> value = CodeValue(CodeOf(lines, index.PlaceAt(k)));
+            const std::optional<std::uint64_t> value = CodeValue(index.CurrentCode(lines, k));
             if (value && (!base || *value > *base))
                 base = value;
         }
@@ -183,7 +175,7 @@ std::string NextFreeCode(const TLineList& lines, const THofIndex& index, std::in
     const std::uint64_t first = base ? *base + 1 : 1;
     std::vector<bool> taken(static_cast<std::size_t>(index.Count()) + 1, false);
     for (std::int32_t k = 0; k < index.Count(); ++k) {
-        const std::optional<std::uint64_t> value = CodeValue(CodeOf(lines, index.PlaceAt(k)));
+        const std::optional<std::uint64_t> value = CodeValue(index.CurrentCode(lines, k));
         if (value && *value >= first && *value - first < taken.size())
             taken[static_cast<std::size_t>(*value - first)] = true;
     }

@@ -114,20 +114,13 @@ std::vector<std::int32_t> THofIndex::EntryLines() const
     return result;
 }
 
-std::string THofIndex::CurrentName(const TLineList& lines, std::int32_t entry) const
+std::string_view THofIndex::CurrentField(const TLineList& lines, std::int32_t entry, TField field) const
 {
     const TEntryPlace& place = PlaceAt(entry);
     if (place.form == TEntryForm::ListRow)
-        return std::string(ColumnOf(lines.LineView(place.line), static_cast<std::int32_t>(TField::Name)));
-    return lines.LineAt(FieldPosition(place.line, TField::Name));
-}
-
-std::string THofIndex::CurrentCode(const TLineList& lines, std::int32_t entry) const
-{
-    const TEntryPlace& place = PlaceAt(entry);
-    if (place.form == TEntryForm::ListRow)
-        return std::string(ColumnOf(lines.LineView(place.line), static_cast<std::int32_t>(TField::Code)));
-    return lines.LineAt(FieldPosition(place.line, TField::Code));
+        return ColumnOf(lines.LineView(place.line), static_cast<std::int32_t>(field));
+    const std::int32_t line = FieldPosition(place.line, field);
+    return line < lines.LineCount() ? lines.LineView(line) : std::string_view();
 }
 
 void THofIndex::InsertEntry(std::int32_t entry, TListedEntry listed)

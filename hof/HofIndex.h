@@ -5,6 +5,7 @@
 // line) and which form it has.
 
 #include "HofDocument.h"
+#include "HofFormat.h"
 
 #include <cstdint>
 #include <optional>
@@ -63,11 +64,19 @@ public:
     const TEntryPlace& PlaceAt(std::int32_t entry) const;
     // Every entry's line, in list order.
     std::vector<std::int32_t> EntryLines() const;
-    // The name the entry has in the document now (the list keeps the name
-    // it read): line h+2 of a block, column 2 of a row.
-    std::string CurrentName(const TLineList& lines, std::int32_t entry) const;
-    // The entry's code as the document has it now.
-    std::string CurrentCode(const TLineList& lines, std::int32_t entry) const;
+    // A field of the entry as the document has it now (the list keeps the
+    // name it read): the line at the field's offset in a block (empty where
+    // the block is cut off before it), the field's column in a row. Valid
+    // until the lines next change.
+    std::string_view CurrentField(const TLineList& lines, std::int32_t entry, TField field) const;
+    std::string CurrentName(const TLineList& lines, std::int32_t entry) const
+    {
+        return std::string(CurrentField(lines, entry, TField::Name));
+    }
+    std::string_view CurrentCode(const TLineList& lines, std::int32_t entry) const
+    {
+        return CurrentField(lines, entry, TField::Code);
+    }
     // The line at which the scan stopped early (a header or bus stop cut off
     // by the end of the file); -1 when it read the whole document.
     std::int32_t ScanStop() const { return scanStop_; }

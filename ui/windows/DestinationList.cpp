@@ -75,9 +75,9 @@ bool TDestinationList::Matches(int entry) const
 {
     if (filter_.isEmpty())
         return true;
-    const std::string code = workspace_.Index.CurrentCode(workspace_.Document.Lines, entry);
+    const std::string_view code = workspace_.Index.CurrentCode(workspace_.Document.Lines, entry);
     return FieldToQString(workspace_.EntryName(entry)).contains(filter_, Qt::CaseInsensitive) ||
-           FieldToQString(code).contains(filter_, Qt::CaseInsensitive);
+           FieldToQString(std::string(code)).contains(filter_, Qt::CaseInsensitive);
 }
 
 void TDestinationList::Filter(const QString& text)

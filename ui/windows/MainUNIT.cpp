@@ -726,7 +726,6 @@ void TFrmMain::RunCheck()
     QPalette palette = checkButton_->palette();
     palette.setColor(QPalette::ButtonText, counts.errors > 0 ? QColor(192, 0, 0) : WindowTextColour());
     checkButton_->setPalette(palette);
-    checkButton_->setEnabled(Workspace.SaveEnabled);
     if (findingsWindow_->isVisible())
         findingsWindow_->ShowFindings(findings_);
 }
