@@ -10,6 +10,9 @@ packages=(
   fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick xcompmgr python3
   g++-mingw-w64-x86-64-posix wine wine64 fonts-wine unzip
   dpkg-dev xz-utils
+  # The in-place save's tests make an ext4 image and mount it (Debian has
+  # both on every machine; named so that a minimal image gets them too).
+  e2fsprogs mount
 )
 
 missing=()
