@@ -222,10 +222,14 @@ void TEntryEditor::ClearFields()
 
 void TEntryEditor::ClearSelection()
 {
+    if (view_)
+        view_->SelectionStarted();
     ClearFields();
     SetFlag(TFlag::NoBoarding, false);
     selected_ = -1;
     row_.clear();
+    if (view_)
+        view_->SelectionFinished(false);
 }
 
 void TEntryEditor::ListBox1Click(std::int32_t entry)
@@ -233,6 +237,23 @@ void TEntryEditor::ListBox1Click(std::int32_t entry)
     // Another entry, or the same one again: the next keystroke is a new step.
     if (history_)
         history_->BreakTyping();
+    // The view learns the end of the selection also when it fails halfway.
+    struct TSelectionScope {
+        TEntryEditorView* view;
+        bool shown = false;
+        explicit TSelectionScope(TEntryEditorView* v) : view(v)
+        {
+            if (view)
+                view->SelectionStarted();
+        }
+        ~TSelectionScope()
+        {
+            if (view)
+                view->SelectionFinished(shown);
+        }
+        TSelectionScope(const TSelectionScope&) = delete;
+        TSelectionScope& operator=(const TSelectionScope&) = delete;
+    } scope(view_);
     ClearFields();
 
     const TEntryPlace& place = index_.PlaceAt(entry);
@@ -243,6 +264,7 @@ void TEntryEditor::ListBox1Click(std::int32_t entry)
         SelectListRow(place);
     else
         SelectBlock(place.line);
+    scope.shown = true;
 }
 
 void TEntryEditor::SelectBlock(std::int32_t h)
@@ -380,6 +402,7 @@ void TEntryEditor::WriteLine(std::int32_t position, std::string text)
     if (history_)
         history_->RecordReplace(position, lines.LineView(position), text);
     lines.SetLineAt(position, std::move(text));
+    ++linesWritten_;
 }
 
 void TEntryEditor::saveBtnClick()

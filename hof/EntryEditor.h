@@ -66,6 +66,11 @@ public:
     virtual void WrittenBack() {}
     // The locks of the selected entry changed (on each selection and load).
     virtual void LocksChanged(const TEntryLocks& locks) { (void)locks; }
+    // A selection begins to fill the fields one by one, and has ended:
+    // entryShown tells whether the fields now show an entry whole (false
+    // after a failed selection, or when the selection was cleared).
+    virtual void SelectionStarted() {}
+    virtual void SelectionFinished(bool entryShown) { (void)entryShown; }
 };
 
 class TEntryEditor {
@@ -98,8 +103,8 @@ public:
     // A load begins: nothing may reach the new document before one of its
     // entries has been selected.
     void Disarm();
-    // No entry is selected any more (the last one was deleted): the fields
-    // and flags are emptied, nothing is written.
+    // No entry is selected any more (the last one was deleted, a load): the
+    // fields and flags are emptied, nothing is written.
     void ClearSelection();
 
     // --- Handlers, run by the changes above ---
@@ -124,6 +129,9 @@ public:
     std::string SelectedHeaderPosition() const;
     std::int32_t ConflictLine() const { return conflict_; }
     const TEntryLocks& Locks() const { return locks_; }
+    // How many lines the write-backs have changed so far: an action that
+    // leaves it as it was changed no byte of the document.
+    std::uint64_t LinesWritten() const { return linesWritten_; }
     TMatrixFlags MatrixFlags() const;
     // The matrix lines as a write-back puts them into the document: the
     // texts with the codes of the suffix holders. The preview shows this.
@@ -165,6 +173,7 @@ private:
     TEntryEditorView* view_ = nullptr;
     THistory* history_ = nullptr;
     int stepDepth_ = 0;
+    std::uint64_t linesWritten_ = 0;
 
     std::array<std::string, kEditFieldCount> fields_;
     std::array<bool, kFlagCount> flags_{};

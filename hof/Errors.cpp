@@ -1,6 +1,8 @@
 #include "Errors.h"
 
-#include "Cp1252.h"
+#include "GermanTexts.h"
+
+#include <utility>
 
 namespace velmora {
 
@@ -16,7 +18,7 @@ namespace {
 std::string ConvertMessage(const std::string& text)
 {
     std::string message = "'";
-    message += Cp1252ToUtf8(text);
+    message += text;
     message += "' is not a valid integer value";
     return message;
 }
@@ -24,5 +26,10 @@ std::string ConvertMessage(const std::string& text)
 } // namespace
 
 EConvertError::EConvertError(const std::string& text) : EVelmoraError(ConvertMessage(text)) {}
+
+EFileRefused::EFileRefused(TLoadRefusal refusal)
+    : EFOpenError(texts::WhyNotLoaded(refusal), refusal.code), refusal_(std::move(refusal))
+{
+}
 
 } // namespace velmora

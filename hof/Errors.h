@@ -4,6 +4,8 @@
 // Messages are UTF-8: paths and system texts that come in Windows-1252 and
 // texts taken from a file are converted.
 
+#include "FileProblem.h"
+
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -28,25 +30,41 @@ private:
     std::error_code code_;
 };
 
-// A file that is not loaded as it stands, although it could be opened: it
-// is no regular file, it is too large, or its text ends before its last
-// byte. Its message is German and meant for the user; whoever treats every
-// open failure alike may catch it as an EFOpenError.
+// A file that is not loaded as it stands, although it is there: it is no
+// regular file, it is too large, its text ends before its last byte, or it
+// cannot be read. It carries the reason; its message is the German sentence
+// for the user made from it. Whoever treats every open failure alike may
+// catch it as an EFOpenError.
 class EFileRefused : public EFOpenError {
 public:
-    using EFOpenError::EFOpenError;
+    explicit EFileRefused(TLoadRefusal refusal);
+    const TLoadRefusal& Refusal() const { return refusal_; }
+
+private:
+    TLoadRefusal refusal_;
 };
 
-// A file cannot be created or replaced.
+// A file cannot be created or replaced; the system's error code comes along
+// where the system refused.
 class EFCreateError : public EVelmoraError {
 public:
     using EVelmoraError::EVelmoraError;
+    EFCreateError(const std::string& message, std::error_code code) : EVelmoraError(message), code_(code) {}
+    std::error_code Code() const { return code_; }
+
+private:
+    std::error_code code_;
 };
 
-// Fewer bytes were written than the text holds.
+// Fewer bytes were written than the text holds; the system's error code
+// comes along where it said why (a full disk, for instance).
 class EWriteError : public EVelmoraError {
 public:
-    EWriteError() : EVelmoraError("Stream write error") {}
+    explicit EWriteError(std::error_code code = {}) : EVelmoraError("Stream write error"), code_(code) {}
+    std::error_code Code() const { return code_; }
+
+private:
+    std::error_code code_;
 };
 
 // A line position outside the list.
@@ -55,7 +73,7 @@ public:
     explicit EStringListError(int position);
 };
 
-// A text that denotes no 32-bit integer.
+// A text that denotes no 32-bit integer; the text comes as UTF-8.
 class EConvertError : public EVelmoraError {
 public:
     explicit EConvertError(const std::string& text);

@@ -36,8 +36,6 @@ std::string ReadWholeFile(const std::filesystem::path& path, const TChunkReader&
 // Whether a failed open means that there is no such file (nor a folder on
 // its way), rather than a file that cannot be read.
 bool MeansNoSuchFile(std::error_code code);
-// Why a file could not be read, in German, for the user.
-std::string ReadFailureReason(std::error_code code);
 
 // Creates a new file beside path, lets fill write into it, and only then puts
 // it in path's place. A failure to create or to replace raises EFCreateError;
@@ -61,6 +59,7 @@ std::string PathForMessage(const std::filesystem::path& path);
 // The system's text for an error code (errno on Linux, a Windows error
 // code there), stripped of trailing blanks, control characters and periods.
 std::string SystemErrorText(int code);
+std::string SystemErrorText(std::error_code code);
 
 // The message texts of the two file failures, with the path made absolute
 // and the system's text stripped of trailing blanks, control characters and

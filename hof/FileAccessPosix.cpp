@@ -35,6 +35,11 @@ std::error_code LastError()
     return {errno, std::generic_category()};
 }
 
+EFCreateError CreateError(const std::filesystem::path& path, int code)
+{
+    return EFCreateError(CreateErrorMessage(path, SystemErrorText(code)), std::error_code(code, std::generic_category()));
+}
+
 [[noreturn]] void ThrowOpenError(const std::filesystem::path& path, std::error_code code)
 {
     throw EFOpenError(OpenErrorMessage(path, SystemErrorText(code)), code);
@@ -43,9 +48,9 @@ std::error_code LastError()
 void RefuseIrregular(const std::filesystem::path& path, const struct stat& info)
 {
     if (S_ISDIR(info.st_mode))
-        throw EFileRefused(texts::IsAFolder(path));
+        throw Refusal(TLoadRefusal::TWhy::IsAFolder, path);
     if (!S_ISREG(info.st_mode))
-        throw EFileRefused(texts::NotARegularFile(path));
+        throw Refusal(TLoadRefusal::TWhy::NotARegularFile, path);
 }
 
 // Where a save through path lands: symbolic links followed to the file they
@@ -64,7 +69,7 @@ std::filesystem::path FinalTarget(const std::filesystem::path& path)
             return target;
         target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    throw EFCreateError(CreateErrorMessage(path, SystemErrorText(ELOOP)));
+    throw CreateError(path, ELOOP);
 }
 
 // The whole text that fill writes, in memory: a failing writer stops here,
@@ -75,7 +80,7 @@ std::string FilledText(const std::function<void(std::FILE*)>& fill)
     std::size_t size = 0;
     std::FILE* stream = ::open_memstream(&memory, &size);
     if (!stream)
-        throw EWriteError();
+        throw EWriteError(LastError());
     try {
         fill(stream);
     } catch (...) {
@@ -86,7 +91,7 @@ std::string FilledText(const std::function<void(std::FILE*)>& fill)
     const bool closed = std::fclose(stream) == 0;
     const std::unique_ptr<char, FreeMemory> content(memory);
     if (!closed)
-        throw EWriteError();
+        throw EWriteError(LastError());
     return std::string(content.get(), size);
 }
 
@@ -105,7 +110,7 @@ bool WriteBeside(const std::filesystem::path& path, const std::filesystem::path&
     if (fd < 0) {
         if (old && (errno == EACCES || errno == EPERM))
             return false;
-        throw EFCreateError(CreateErrorMessage(path, SystemErrorText(errno)));
+        throw CreateError(path, errno);
     }
     const std::filesystem::path temp = pattern;
 
@@ -125,22 +130,23 @@ bool WriteBeside(const std::filesystem::path& path, const std::filesystem::path&
     FileHandle file(::fdopen(fd, "wb"));
     try {
         if (!file) {
+            const std::error_code code = LastError();
             ::close(fd);
-            throw EWriteError();
+            throw EWriteError(code);
         }
         ::fchmod(fd, mode);
         fill(file.get());
         if (std::fflush(file.get()) != 0 || ::fsync(fd) != 0)
-            throw EWriteError();
+            throw EWriteError(LastError());
         if (std::fclose(file.release()) != 0)
-            throw EWriteError();
+            throw EWriteError(LastError());
         if (std::rename(temp.c_str(), target.c_str()) != 0) {
             const int code = errno;
             if (old && (code == EACCES || code == EPERM)) {
                 ::unlink(temp.c_str());
                 return false;
             }
-            throw EFCreateError(CreateErrorMessage(path, SystemErrorText(code)));
+            throw CreateError(path, code);
         }
     } catch (...) {
         file.reset();
@@ -178,13 +184,18 @@ bool MeansNoSuchFile(std::error_code code)
     return code == std::errc::no_such_file_or_directory || code == std::errc::not_a_directory;
 }
 
-std::string ReadFailureReason(std::error_code code)
+TFileProblem ProblemOf(std::error_code code)
 {
-    if (code == std::errc::permission_denied || code == std::errc::operation_not_permitted)
-        return texts::NoPermissionToRead();
+    if (MeansNoSuchFile(code))
+        return TFileProblem::NoSuchFile;
+    if (code == std::errc::permission_denied || code == std::errc::operation_not_permitted ||
+        code == std::errc::read_only_file_system)
+        return TFileProblem::NoPermission;
     if (code == std::errc::io_error)
-        return texts::DiskReadError();
-    return texts::SystemSays(SystemErrorText(code));
+        return TFileProblem::DiskError;
+    if (code == std::errc::no_space_on_device || code == std::errc::file_too_large)
+        return TFileProblem::NoSpace;
+    return TFileProblem::Other;
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path)
@@ -230,16 +241,16 @@ void ReplaceFile(const std::filesystem::path& path, const std::function<void(std
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists) {
         if (S_ISDIR(old.st_mode))
-            throw EFCreateError(CreateErrorMessage(path, SystemErrorText(EISDIR)));
+            throw CreateError(path, EISDIR);
         if (!S_ISREG(old.st_mode))
             throw EFCreateError(CreateErrorMessage(path, "Not a regular file"));
         // The mode bits say read-only even to root, who is not stopped by
         // them; a file that this user may not write is not replaced either,
         // although the folder would let the rename through.
         if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-            throw EFCreateError(CreateErrorMessage(path, SystemErrorText(EACCES)));
+            throw CreateError(path, EACCES);
         if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-            throw EFCreateError(CreateErrorMessage(path, SystemErrorText(errno)));
+            throw CreateError(path, errno);
     }
     if (!WriteBeside(path, target, exists ? &old : nullptr, fill))
         WriteInPlace(path, target, FilledText(fill));

@@ -3,7 +3,6 @@
 
 #include "Errors.h"
 #include "FileAccess.h"
-#include "GermanTexts.h"
 
 #include <string>
 
@@ -11,14 +10,19 @@ namespace velmora {
 
 // The system's text without trailing blanks, control characters and periods.
 std::string StrippedSystemText(std::string text);
-// The system's text of an error, whichever category it comes in.
-std::string SystemErrorText(std::error_code code);
 
 // The refusal of a file above kLargestReadableFile.
 inline EFileRefused TooLargeRefusal(const std::filesystem::path& path, std::uintmax_t size)
 {
-    constexpr std::uintmax_t kMegabyte = std::uintmax_t{1} << 20;
-    return EFileRefused(texts::TooLarge(path, (size + kMegabyte - 1) / kMegabyte, kLargestReadableFile / kMegabyte));
+    TLoadRefusal refusal{TLoadRefusal::TWhy::TooLarge, path};
+    refusal.size = size;
+    return EFileRefused(refusal);
+}
+
+// The refusal of a file of the wrong kind.
+inline EFileRefused Refusal(TLoadRefusal::TWhy why, const std::filesystem::path& path)
+{
+    return EFileRefused(TLoadRefusal{why, path});
 }
 
 // Collects a file's bytes from its chunks, held to the size limit also

@@ -36,6 +36,11 @@ std::error_code LastError()
     return {static_cast<int>(GetLastError()), std::system_category()};
 }
 
+EFCreateError CreateError(const std::filesystem::path& path, int code)
+{
+    return EFCreateError(CreateErrorMessage(path, SystemErrorText(code)), std::error_code(code, std::system_category()));
+}
+
 [[noreturn]] void ThrowOpenError(const std::filesystem::path& path, std::error_code code)
 {
     throw EFOpenError(OpenErrorMessage(path, SystemErrorText(code)), code);
@@ -106,7 +111,7 @@ void PutInPlace(const std::filesystem::path& path, const std::wstring& temp, con
     if (!exists || !ReplaceFileW(target.c_str(), temp.c_str(), nullptr,
                                  REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr, nullptr)) {
         if (!MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            throw EFCreateError(CreateErrorMessage(path, SystemErrorText(static_cast<int>(GetLastError()))));
+            throw CreateError(path, static_cast<int>(GetLastError()));
     }
     constexpr DWORD kKept =
         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
@@ -157,24 +162,32 @@ bool MeansNoSuchFile(std::error_code code)
     }
 }
 
-std::string ReadFailureReason(std::error_code code)
+TFileProblem ProblemOf(std::error_code code)
 {
+    if (MeansNoSuchFile(code))
+        return TFileProblem::NoSuchFile;
     if (code.category() != std::system_category()) {
-        if (code == std::errc::permission_denied)
-            return texts::NoPermissionToRead();
+        if (code == std::errc::permission_denied || code == std::errc::read_only_file_system)
+            return TFileProblem::NoPermission;
         if (code == std::errc::io_error)
-            return texts::DiskReadError();
-        return texts::SystemSays(SystemErrorText(code));
+            return TFileProblem::DiskError;
+        if (code == std::errc::no_space_on_device)
+            return TFileProblem::NoSpace;
+        return TFileProblem::Other;
     }
     switch (code.value()) {
-    case ERROR_ACCESS_DENIED: return texts::NoPermissionToRead();
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT: return TFileProblem::NoPermission;
     case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION: return texts::HeldOpenForWriting();
+    case ERROR_LOCK_VIOLATION: return TFileProblem::HeldOpen;
     case ERROR_CRC:
     case ERROR_READ_FAULT:
+    case ERROR_WRITE_FAULT:
     case ERROR_IO_DEVICE:
-    case ERROR_SECTOR_NOT_FOUND: return texts::DiskReadError();
-    default: return texts::SystemSays(SystemErrorText(code));
+    case ERROR_SECTOR_NOT_FOUND: return TFileProblem::DiskError;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return TFileProblem::NoSpace;
+    default: return TFileProblem::Other;
     }
 }
 
@@ -188,12 +201,12 @@ std::string ReadWholeFile(const std::filesystem::path& path, const TChunkReader&
     // The type first, so that a device or a folder is never opened.
     const std::wstring full = SystemPath(path);
     if (NamesADevice(full))
-        throw EFileRefused(texts::NotARegularFile(path));
+        throw Refusal(TLoadRefusal::TWhy::NotARegularFile, path);
     const DWORD attributes = GetFileAttributesW(full.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         ThrowOpenError(path, LastError());
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        throw EFileRefused(texts::IsAFolder(path));
+        throw Refusal(TLoadRefusal::TWhy::IsAFolder, path);
     HANDLE handle = CreateFileW(full.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
@@ -201,7 +214,7 @@ std::string ReadWholeFile(const std::filesystem::path& path, const TChunkReader&
     const HandleCloser closer(handle);
     // A pipe put there meanwhile is never read: it may not end.
     if (GetFileType(handle) != FILE_TYPE_DISK)
-        throw EFileRefused(texts::NotARegularFile(path));
+        throw Refusal(TLoadRefusal::TWhy::NotARegularFile, path);
     LARGE_INTEGER size{};
     if (GetFileSizeEx(handle, &size) && static_cast<std::uintmax_t>(size.QuadPart) > kLargestReadableFile)
         throw TooLargeRefusal(path, static_cast<std::uintmax_t>(size.QuadPart));
@@ -221,7 +234,7 @@ void ReplaceFile(const std::filesystem::path& path, const std::function<void(std
     const DWORD attributes = GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (exists && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0)
-        throw EFCreateError(CreateErrorMessage(path, SystemErrorText(ERROR_ACCESS_DENIED)));
+        throw CreateError(path, ERROR_ACCESS_DENIED);
     // A target held open by another program must not be replaced: try to
     // open it for writing with no sharing; that fails while anyone holds it.
     // A device such as NUL or COM1 is not replaced by a file either.
@@ -229,11 +242,11 @@ void ReplaceFile(const std::filesystem::path& path, const std::function<void(std
         HANDLE probe =
             CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (probe == INVALID_HANDLE_VALUE)
-            throw EFCreateError(CreateErrorMessage(path, SystemErrorText(static_cast<int>(GetLastError()))));
+            throw CreateError(path, static_cast<int>(GetLastError()));
         const bool disk = GetFileType(probe) == FILE_TYPE_DISK;
         CloseHandle(probe);
         if (!disk)
-            throw EFCreateError(CreateErrorMessage(path, SystemErrorText(ERROR_INVALID_FUNCTION)));
+            throw CreateError(path, ERROR_INVALID_FUNCTION);
     }
 
     const std::filesystem::path folder = std::filesystem::path(target).parent_path();
@@ -250,7 +263,7 @@ void ReplaceFile(const std::filesystem::path& path, const std::function<void(std
             break;
     }
     if (handle == INVALID_HANDLE_VALUE)
-        throw EFCreateError(CreateErrorMessage(path, SystemErrorText(static_cast<int>(GetLastError()))));
+        throw CreateError(path, static_cast<int>(GetLastError()));
     // Until a FILE owns the handle it is closed here, else the new file
     // could not be deleted after a failure.
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
@@ -261,13 +274,15 @@ void ReplaceFile(const std::filesystem::path& path, const std::function<void(std
         _close(fd);
     try {
         if (!file)
-            throw EWriteError();
+            throw EWriteError(std::error_code(errno, std::generic_category()));
         fill(file.get());
-        if (std::fflush(file.get()) != 0 || !FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(fd))))
-            throw EWriteError();
+        if (std::fflush(file.get()) != 0)
+            throw EWriteError(std::error_code(errno, std::generic_category()));
+        if (!FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(fd))))
+            throw EWriteError(LastError());
         std::FILE* raw = file.release();
         if (std::fclose(raw) != 0)
-            throw EWriteError();
+            throw EWriteError(std::error_code(errno, std::generic_category()));
         PutInPlace(path, temp, target, attributes);
     } catch (...) {
         file.reset();

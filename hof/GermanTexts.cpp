@@ -9,6 +9,8 @@ std::string Quoted(const std::filesystem::path& path)
     return "„" + PathForMessage(path) + "“";
 }
 
+namespace {
+
 std::string IsAFolder(const std::filesystem::path& path)
 {
     return Quoted(path) + " ist ein Ordner, keine Datei. Bitte eine .hof-Datei wählen.";
@@ -69,6 +71,71 @@ std::string DiskReadError()
 std::string SystemSays(const std::string& systemText)
 {
     return "Das System meldet: " + systemText + ".";
+}
+
+// Why a file cannot be read, after "kann nicht gelesen werden".
+std::string ReadProblem(TFileProblem problem, const std::string& systemText)
+{
+    switch (problem) {
+    case TFileProblem::NoPermission: return NoPermissionToRead();
+    case TFileProblem::HeldOpen: return HeldOpenForWriting();
+    case TFileProblem::DiskError: return DiskReadError();
+    case TFileProblem::NoSuchFile: return "Es gibt sie nicht.";
+    case TFileProblem::NoSpace:
+    case TFileProblem::Other: break;
+    }
+    return SystemSays(systemText);
+}
+
+} // namespace
+
+std::string WhyNotLoaded(const TLoadRefusal& refusal)
+{
+    constexpr std::uintmax_t kMegabyte = std::uintmax_t{1} << 20;
+    using TWhy = TLoadRefusal::TWhy;
+    const std::filesystem::path& path = refusal.path;
+    switch (refusal.why) {
+    case TWhy::IsAFolder: return IsAFolder(path);
+    case TWhy::NotARegularFile: return NotARegularFile(path);
+    case TWhy::TooLarge:
+        return TooLarge(path, (refusal.size + kMegabyte - 1) / kMegabyte, kLargestReadableFile / kMegabyte);
+    case TWhy::OutOfMemory: return TooLargeForMemory(path);
+    case TWhy::SavedAsUtf16: return SavedAsUtf16(path);
+    case TWhy::HoldsANul: return HoldsANul(path, refusal.line, refusal.byte, static_cast<std::size_t>(refusal.size));
+    case TWhy::Unreadable: break;
+    }
+    return Unreadable(path, ReadProblem(ProblemOf(refusal.code), SystemErrorText(refusal.code.value())));
+}
+
+std::string WhyNotRead(const std::filesystem::path& path, TFileProblem problem, const std::string& systemText)
+{
+    return "Die Datei " + Quoted(path) + " kann nicht gelesen werden. " + ReadProblem(problem, systemText);
+}
+
+std::string WhySaveFailed(TFileProblem problem, const std::string& systemText)
+{
+    switch (problem) {
+    case TFileProblem::NoSpace: return "Kein Platz mehr auf dem Datenträger.";
+    case TFileProblem::NoPermission: return "Sie haben keine Berechtigung, hier zu schreiben.";
+    case TFileProblem::HeldOpen:
+        return "Ein anderes Programm hat die Datei geöffnet. Bitte sie dort schließen und erneut speichern.";
+    case TFileProblem::DiskError: return "Beim Schreiben ist ein Fehler des Datenträgers aufgetreten.";
+    case TFileProblem::NoSuchFile: return "Den Ordner gibt es nicht.";
+    case TFileProblem::Other: break;
+    }
+    return systemText.empty() ? std::string() : SystemSays(systemText);
+}
+
+std::string OutOfMemoryWhileSaving()
+{
+    return "Der Arbeitsspeicher reichte nicht aus.";
+}
+
+std::string UnsavedChanges(const std::string& fileName)
+{
+    if (fileName.empty())
+        return "Die Änderungen sind nicht gespeichert.";
+    return "Die Änderungen an „" + fileName + "“ sind nicht gespeichert.";
 }
 
 // --- The note beside the fields when an entry cannot be edited ---

@@ -7,6 +7,8 @@
 // English failure texts of the line list ("Cannot open file ...") stay where
 // they are made. Line numbers are passed as the user counts them, from 1.
 
+#include "FileProblem.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -19,29 +21,24 @@ namespace velmora::texts {
 // A path in German quotation marks, made absolute, as UTF-8.
 std::string Quoted(const std::filesystem::path& path);
 
-// A folder was chosen or dropped in place of a file.
-std::string IsAFolder(const std::filesystem::path& path);
-// A device, a pipe or the like was chosen.
-std::string NotARegularFile(const std::filesystem::path& path);
-// The file is larger than the program loads.
-std::string TooLarge(const std::filesystem::path& path, std::uintmax_t megabytes, std::uintmax_t limitMegabytes);
-// The file does not fit into the free memory.
-std::string TooLargeForMemory(const std::filesystem::path& path);
-// The file was saved as UTF-16, which the simulator does not read.
-std::string SavedAsUtf16(const std::filesystem::path& path);
-// The file holds a NUL byte (byte counted from 1 of size).
-std::string HoldsANul(const std::filesystem::path& path, std::int32_t line, std::size_t byte, std::size_t size);
+// Why a file that is there is not loaded: the whole message.
+std::string WhyNotLoaded(const TLoadRefusal& refusal);
+// A file that could not be opened or read, for velmora-check: the whole
+// message.
+std::string WhyNotRead(const std::filesystem::path& path, TFileProblem problem, const std::string& systemText);
 
-// A file that could not be read, followed by one of the reasons below.
-std::string Unreadable(const std::filesystem::path& path, const std::string& reason);
-// The reason: the user may not read the file.
-std::string NoPermissionToRead();
-// The reason: another program holds the file open for writing.
-std::string HeldOpenForWriting();
-// The reason: the disk failed while the file was read.
-std::string DiskReadError();
-// The reason: what the system says, for any other failure.
-std::string SystemSays(const std::string& systemText);
+// --- A save that failed ---
+
+// What stopped the save, one sentence for beneath the save's own message;
+// empty where nothing is known.
+std::string WhySaveFailed(TFileProblem problem, const std::string& systemText);
+std::string OutOfMemoryWhileSaving();
+
+// --- The question before unsaved changes are given up ---
+
+// "Die Änderungen an „NAME“ sind nicht gespeichert." (NAME a file name as
+// UTF-8), without a name when it is empty.
+std::string UnsavedChanges(const std::string& fileName);
 
 // --- The note beside the fields when an entry cannot be edited ---
 

@@ -8,6 +8,7 @@ void THistory::Clear()
 {
     steps_.clear();
     done_ = 0;
+    cleanAt_ = 0;
     pending_.reset();
     continuesRun_ = false;
     pendingKey_.reset();
@@ -62,8 +63,17 @@ void THistory::EndEdit()
     typingKey_ = pendingKey_;
 }
 
+void THistory::MarkClean()
+{
+    BreakTyping();
+    cleanAt_ = done_;
+}
+
 void THistory::Commit(THistoryStep step)
 {
+    // The saved state lay among the steps this change drops.
+    if (cleanAt_ && *cleanAt_ > done_)
+        cleanAt_.reset();
     steps_.resize(done_);
     steps_.push_back(std::move(step));
     done_ = steps_.size();

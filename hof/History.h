@@ -49,10 +49,20 @@ enum class TStepKind { Typing, Other };
 
 class THistory {
 public:
+    // Empties the history; the document as it is now counts as saved.
     void Clear();
     bool CanUndo() const { return done_ > 0; }
     bool CanRedo() const { return done_ < steps_.size(); }
     std::size_t StepCount() const { return steps_.size(); }
+
+    // --- The saved state ---
+    // The document as it is now is what the disk holds (a save). The next
+    // keystroke starts a step of its own, so undo can come back to here.
+    void MarkClean();
+    // Whether the document differs from the state last loaded or saved: undo
+    // back to that state makes it unmodified again. A saved state whose steps
+    // were dropped by a new change can never be reached again.
+    bool IsModified() const { return !cleanAt_ || *cleanAt_ != done_; }
 
     // --- Steps of the entry editor ---
     // field and entry tell typing runs apart: the same field of the same
@@ -76,6 +86,8 @@ public:
     // is none. Valid until the history next changes.
     const THistoryStep* TakeUndo();
     const THistoryStep* TakeRedo();
+    // The step undo would take; null when there is none.
+    const THistoryStep* LastDone() const { return done_ > 0 ? &steps_[done_ - 1] : nullptr; }
 
 private:
     struct TTypingKey {
@@ -87,6 +99,9 @@ private:
 
     std::vector<THistoryStep> steps_;
     std::size_t done_ = 0; // steps_[0 .. done_) are done
+    // The done count at which the document was last loaded or saved; none
+    // once the steps that led there were dropped.
+    std::optional<std::size_t> cleanAt_ = 0;
     // The edit being recorded; into the last step when it continues a run.
     std::optional<THistoryStep> pending_;
     bool continuesRun_ = false;

@@ -7,6 +7,7 @@
 #include "LoadCheck.h"
 
 #include <new>
+#include <vector>
 
 namespace velmora {
 
@@ -33,22 +34,67 @@ void THofWorkspace::Load(const std::filesystem::path& file, const TChunkReader& 
             // Only a file that is not there loads as an empty one, without a
             // message. One that is there but cannot be read would otherwise
             // cost the open work for nothing.
-            if (!file.empty() && !MeansNoSuchFile(failure.Code()))
-                throw EFileRefused(texts::Unreadable(file, ReadFailureReason(failure.Code())));
+            if (!file.empty() && !MeansNoSuchFile(failure.Code())) {
+                TLoadRefusal refusal{TLoadRefusal::TWhy::Unreadable, file};
+                refusal.code = failure.Code();
+                throw EFileRefused(refusal);
+            }
         }
         index.Build(lines);
     } catch (const std::bad_alloc&) {
-        throw EFileRefused(texts::TooLargeForMemory(file));
+        throw EFileRefused(TLoadRefusal{TLoadRefusal::TWhy::OutOfMemory, file});
     }
+    // The former document's entry leaves the fields before the new document
+    // comes: nothing typed afterwards can reach either of them.
     Editor.Disarm();
+    Editor.ClearSelection();
     History.Clear();
     LoadedFile = file;
     Document.Lines = std::move(lines);
     Index = std::move(index);
     SaveEnabled = true;
+    lastSaved_.clear();
+    Announce(TDocumentChange::TKind::Loaded, -1);
+}
+
+namespace {
+
+std::string SaveFailureText(std::error_code code)
+{
+    if (!code)
+        return {};
+    return texts::WhySaveFailed(ProblemOf(code), SystemErrorText(code));
+}
+
+} // namespace
+
+void THofWorkspace::Unsubscribe(TDocumentObserver* observer)
+{
+    std::erase(observers_, observer);
+}
+
+void THofWorkspace::Announce(TDocumentChange::TKind kind, std::int32_t entry)
+{
+    TDocumentChange change;
+    change.kind = kind;
+    change.entry = entry;
+    change.selected = Editor.SelectedEntry();
+    change.canUndo = History.CanUndo();
+    change.canRedo = History.CanRedo();
+    change.modified = History.IsModified();
+    // A copy: an observer may subscribe or leave while it is told.
+    const std::vector<TDocumentObserver*> observers = observers_;
+    for (TDocumentObserver* observer : observers)
+        observer->DocumentChanged(change);
 }
 
 void THofWorkspace::Select(std::int32_t entry)
+{
+    SelectQuietly(entry);
+    Announce(TDocumentChange::TKind::Selected, -1);
+}
+
+void THofWorkspace::SelectQuietly(std::int32_t entry)
 {
     if (entry < 0 || entry >= Index.Count()) {
         Editor.ClearSelection();
@@ -82,33 +128,38 @@ std::int32_t THofWorkspace::Delete(std::int32_t entry)
 std::int32_t THofWorkspace::Done(THistoryStep step)
 {
     const std::int32_t entry = step.selectOnRedo;
-    Note(step, true);
     History.Push(std::move(step));
-    Select(entry);
+    SelectQuietly(entry);
+    // The step now lies in the history, which may have dropped the steps it
+    // could redo: it is read from there.
+    const THistoryStep* done = History.LastDone();
+    AnnounceStep(*done, true, entry);
     return entry;
 }
 
-void THofWorkspace::Note(const THistoryStep& step, bool forwards)
+void THofWorkspace::AnnounceStep(const THistoryStep& step, bool forwards, std::int32_t selected)
 {
-    using TKind = TListChange::TKind;
-    listChange_ = TListChange{};
-    if (!step.index)
+    using TKind = TDocumentChange::TKind;
+    if (!step.index) {
+        // Texts of one entry: the one the step selects.
+        Announce(TKind::Edited, selected);
         return;
+    }
     const TIndexChange& change = *step.index;
     const bool inserted = forwards ? change.inserted.has_value() : change.removed.has_value();
     const bool removed = forwards ? change.removed.has_value() : change.inserted.has_value();
     if (change.rebuild || inserted == removed)
-        listChange_ = TListChange{TKind::Rebuilt, -1};
+        Announce(TKind::Rebuilt, -1);
     else
-        listChange_ = TListChange{inserted ? TKind::Inserted : TKind::Removed, change.entry};
+        Announce(inserted ? TKind::Inserted : TKind::Removed, change.entry);
 }
 
 std::int32_t THofWorkspace::Apply(const THistoryStep& step, bool forwards)
 {
     ApplyStep(Document.Lines, Index, step, forwards);
-    Note(step, forwards);
     const std::int32_t entry = forwards ? step.selectOnRedo : step.selectOnUndo;
-    Select(entry);
+    SelectQuietly(entry);
+    AnnounceStep(step, forwards, entry);
     return entry;
 }
 
@@ -148,14 +199,27 @@ bool THofWorkspace::Save(const std::filesystem::path& chosen, const TChunkWriter
 {
     KeptSaveName = velmora::KeptSaveName(chosen);
     SavedFile = SaveTarget(KeptSaveName);
+    SaveFailure.clear();
+    bool saved = false;
     try {
         Document.Lines.WriteToFile(SavedFile, writer);
+        saved = true;
+    } catch (const EFCreateError& failure) {
+        SaveFailure = SaveFailureText(failure.Code());
+    } catch (const EWriteError& failure) {
+        SaveFailure = SaveFailureText(failure.Code());
+    } catch (const std::bad_alloc&) {
+        SaveFailure = texts::OutOfMemoryWhileSaving();
     } catch (const std::exception&) {
-        // Also a lack of memory: whatever stopped the write, the disk has
-        // not confirmed it.
-        return false;
+        // Whatever stopped the write, the disk has not confirmed it.
+        SaveFailure.clear();
     }
-    return true;
+    if (saved) {
+        History.MarkClean();
+        lastSaved_ = SavedFile;
+    }
+    Announce(TDocumentChange::TKind::Saved, -1);
+    return saved;
 }
 
 } // namespace velmora

@@ -1,7 +1,10 @@
 #pragma once
 // What the main window works on: the loaded document, its index, the entry
-// editor, and the texts that steps 1 and 3 show.
+// editor, the history, and the texts that steps 1 and 3 show. Every change
+// goes through here and is announced once to the observers, as one record
+// (DocumentChange.h), after it is complete.
 
+#include "DocumentChange.h"
 #include "EntryEditor.h"
 #include "EntryOps.h"
 #include "FileAccess.h"
@@ -13,23 +16,20 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace velmora {
-
-// What the last change did to the list of destinations, for a view that
-// shows the list: one entry inserted or removed, every entry to be read
-// anew, or nothing but texts.
-struct TListChange {
-    enum class TKind { None, Inserted, Removed, Rebuilt };
-    TKind kind = TKind::None;
-    std::int32_t entry = -1;
-};
 
 class THofWorkspace {
 public:
     THofWorkspace() : Editor(Document, Index) { Editor.SetHistory(&History); }
     THofWorkspace(const THofWorkspace&) = delete;
     THofWorkspace& operator=(const THofWorkspace&) = delete;
+
+    // Views: told every change, in the order they subscribed. Not owned.
+    void Subscribe(TDocumentObserver* observer) { observers_.push_back(observer); }
+    void Unsubscribe(TDocumentObserver* observer);
 
     // Step 1: reads the file and lists its destinations. A file that does
     // not exist (or an empty name) leaves an empty document and list,
@@ -38,7 +38,8 @@ public:
     // loaded whole (it may not be read, another program writes it, a read
     // fails, no regular file, too large, a NUL inside, UTF-16) fails with
     // EFileRefused, whose German message is for the user; then nothing has
-    // changed. reader stands in for the system's reads in tests.
+    // changed. After a load no entry is selected and the fields are empty.
+    // reader stands in for the system's reads in tests.
     void Load(const std::filesystem::path& file);
     void Load(const std::filesystem::path& file, const TChunkReader& reader);
 
@@ -46,13 +47,32 @@ public:
     // document there. KeptSaveName and SavedFile are set first, so after a
     // failed save they name the file that was tried. True when the file was
     // written; false when it could not be (the former file, if any, is then
-    // unchanged). Throws nothing.
+    // unchanged), with the reason in SaveFailure. Throws nothing.
     bool Save(const std::filesystem::path& chosen);
     bool Save(const std::filesystem::path& chosen, const TChunkWriter& writer);
+    // The file last saved since this document was loaded; empty before.
+    const std::filesystem::path& LastSavedFile() const { return lastSaved_; }
+    // The document differs from what was last loaded or saved.
+    bool IsModified() const { return History.IsModified(); }
+
+    // --- The user's edits of the selected entry ---
+    // Selects entry k (-1: none), as a click into the list does.
+    void Select(std::int32_t entry);
+    std::int32_t Selected() const { return Editor.SelectedEntry(); }
+    // Runs one action of the user on the editor (a keystroke, a tick, a
+    // symbol button, a click into a field); what it wrote into the
+    // document is announced once it is done.
+    template <class TAction> void Edit(TAction&& action)
+    {
+        const std::uint64_t before = Editor.LinesWritten();
+        std::forward<TAction>(action)(Editor);
+        if (Editor.LinesWritten() != before)
+            Announce(TDocumentChange::TKind::Edited, Editor.SelectedEntry());
+    }
 
     // --- Making, copying and deleting destinations; undo and redo ---
-    // Each returns the entry to select afterwards (-1: none) and has already
-    // selected it in the editor, so its fields show it. New, Duplicate and
+    // Each returns the entry selected afterwards (-1: none): it is selected
+    // in the editor, so its fields show it, and the change is announced. New, Duplicate and
     // Delete fail with EEntryRefused (German message) on an entry that may
     // not be changed so, and then change nothing.
     // selected: the entry the new one follows; -1 for after the last one.
@@ -70,9 +90,6 @@ public:
     TEntryRefusal WhyNoDelete(std::int32_t entry) const;
     // A pause in typing: the next keystroke starts a new undo step.
     void BreakTyping() { History.BreakTyping(); }
-    // What the last NewEntry, Duplicate, Delete, Undo or Redo did to the
-    // list of destinations.
-    TListChange LastListChange() const { return listChange_; }
     // The entry's name as the document has it now, for the list.
     std::string EntryName(std::int32_t entry) const { return Index.CurrentName(Document.Lines, entry); }
 
@@ -85,15 +102,20 @@ public:
     bool SaveEnabled = false;           // Button5: a load has run (the one "file loaded" flag)
     std::filesystem::path KeptSaveName; // initial name of the next save dialog
     std::filesystem::path SavedFile;    // Edit8
+    // Why the last save failed, in German; empty after a save that worked.
+    std::string SaveFailure;
 
 private:
     // A step the document has taken: into the history, its entry selected.
     std::int32_t Done(THistoryStep step);
-    void Note(const THistoryStep& step, bool forwards);
-    TListChange listChange_;
     std::int32_t Apply(const THistoryStep& step, bool forwards);
-    // Selects the entry in the editor (-1: none).
-    void Select(std::int32_t entry);
+    // Selects the entry in the editor (-1: none), without a word.
+    void SelectQuietly(std::int32_t entry);
+    void AnnounceStep(const THistoryStep& step, bool forwards, std::int32_t selected);
+    void Announce(TDocumentChange::TKind kind, std::int32_t entry);
+
+    std::vector<TDocumentObserver*> observers_;
+    std::filesystem::path lastSaved_;
 };
 
 } // namespace velmora

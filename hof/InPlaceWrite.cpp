@@ -105,25 +105,26 @@ void WriteInPlace(const std::filesystem::path& shown, const std::filesystem::pat
 {
     const int fd = ::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        throw EFCreateError(CreateErrorMessage(shown, SystemErrorText(errno)));
+        throw EFCreateError(CreateErrorMessage(shown, SystemErrorText(errno)), std::error_code(errno, std::generic_category()));
     const FdCloser closer(fd);
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
         throw EFCreateError(CreateErrorMessage(shown, "Not a regular file"));
     std::string old(static_cast<std::size_t>(info.st_size), '\0');
     if (!ReadAll(fd, old))
-        throw EWriteError();
+        throw EWriteError(std::error_code(errno, std::generic_category()));
 
     // The space first: a full disk stops the save before the file changes.
     // A file system that cannot reserve leaves it to the undo below.
     const int reserved = calls.reserve(fd, static_cast<off_t>(content.size()));
     if (reserved != 0 && reserved != EOPNOTSUPP && reserved != ENOSYS && reserved != EINVAL)
-        throw EWriteError();
+        throw EWriteError(std::error_code(reserved, std::generic_category()));
 
     const TSignalsHeld held;
     if (!Overwrite(calls, fd, content, old.size())) {
+        const std::error_code code(errno, std::generic_category());
         Restore(calls, fd, old);
-        throw EWriteError();
+        throw EWriteError(code);
     }
 }
 

@@ -272,7 +272,7 @@ void TLineList::WriteToFile(const std::filesystem::path& path, const TChunkWrite
     ReplaceFile(path, [&](std::FILE* file) {
         ForEachChunk([&](const char* data, std::size_t size) {
             if (writer(file, data, size) != size)
-                throw EWriteError();
+                throw EWriteError(std::error_code(errno, std::generic_category()));
         });
     });
 }

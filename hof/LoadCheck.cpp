@@ -47,8 +47,12 @@ void CheckLoadableText(std::string_view bytes, const std::filesystem::path& file
     if (nul == std::string_view::npos)
         return;
     if (LooksLikeUtf16(bytes))
-        throw EFileRefused(texts::SavedAsUtf16(file));
-    throw EFileRefused(texts::HoldsANul(file, LineOf(bytes, nul), nul + 1, bytes.size()));
+        throw EFileRefused(TLoadRefusal{TLoadRefusal::TWhy::SavedAsUtf16, file});
+    TLoadRefusal refusal{TLoadRefusal::TWhy::HoldsANul, file};
+    refusal.line = LineOf(bytes, nul);
+    refusal.byte = nul + 1;
+    refusal.size = bytes.size();
+    throw EFileRefused(refusal);
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "TextOps.h"
 
+#include "Cp1252.h"
 #include "Errors.h"
 
 #include <charconv>
@@ -46,7 +47,7 @@ std::int32_t DecimalToInt(const std::string& text)
     const char* last = text.data() + text.size();
     const auto [end, error] = std::from_chars(first, last, value, 10);
     if (text.empty() || error != std::errc() || end != last)
-        throw EConvertError(text);
+        throw EConvertError(Cp1252ToUtf8(text));
     return value;
 }
 

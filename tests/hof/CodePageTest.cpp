@@ -1,5 +1,6 @@
 #include "hof/Cp1252.h"
 #include "hof/Errors.h"
+#include "hof/TextOps.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,12 @@ TEST(CodePage, MessagesKeepUtf8AndConvertWindows1252Bytes)
     for (const Case& c : cases)
         EXPECT_EQ(TextForMessage(c.bytes), c.utf8) << c.bytes;
     // The number of a failure message shows its text as UTF-8 too.
-    EXPECT_STREQ(EConvertError("\xB5").what(), "'\xC2\xB5' is not a valid integer value");
+    try {
+        DecimalToInt("\xB5");
+        ADD_FAILURE() << "no failure";
+    } catch (const EConvertError& failure) {
+        EXPECT_STREQ(failure.what(), "'\xC2\xB5' is not a valid integer value");
+    }
 }
 
 } // namespace

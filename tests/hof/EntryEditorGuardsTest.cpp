@@ -156,7 +156,9 @@ TEST(EntryEditorAfterLoad, EditsDoNotReachANewlyLoadedFile)
 
     workspace.Load(folder / "second.hof");
     EXPECT_FALSE(workspace.Editor.IsArmed());
-    EXPECT_EQ(workspace.Editor.FieldText(TEditField::Name), "Zoo"); // still shows the old entry
+    // The former file's entry left the fields with the load.
+    EXPECT_EQ(workspace.Editor.FieldText(TEditField::Name), "");
+    EXPECT_EQ(workspace.Editor.SelectedEntry(), -1);
     ExpectEditsWriteNothing(workspace.Editor, workspace.Document.Lines, view);
     ASSERT_TRUE(workspace.Save(folder / "out.hof"));
     EXPECT_EQ(testing::ReadBytes(folder / "out.hof"), second);
