@@ -1,7 +1,7 @@
 // Velmora: editor for the destination file of the K318 city bus.
 
-#include "ui/windows/AppWindows.h"
 #include "ui/system/QtGerman.h"
+#include "ui/windows/VelmoraApp.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -18,9 +18,13 @@ int main(int argc, char* argv[])
 
     // Qt's dialogs and buttons speak German like the windows.
     velmora::InstallQtGermanTexts();
-    velmora::CreateAppWindows();
+    velmora::TVelmoraApp windows;
+    // "velmora FILE" (also what "Öffnen mit" and a file dropped onto the
+    // program do on Windows) loads FILE once the main window shows; further
+    // arguments are ignored.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1)
+        windows.OpenOnStart(arguments.at(1));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/app_icon.png")));
-    const int exitCode = QApplication::exec();
-    velmora::DestroyAppWindows();
-    return exitCode;
+    return QApplication::exec();
 }

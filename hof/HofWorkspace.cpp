@@ -90,7 +90,17 @@ void THofWorkspace::Announce(TDocumentChange::TKind kind, std::int32_t entry)
 
 void THofWorkspace::Select(std::int32_t entry)
 {
-    SelectQuietly(entry);
+    // A selection that fails (a block cut off by the end of the file) goes
+    // on to the error report; what it left selected is announced all the same.
+    try {
+        if (entry < 0 || entry >= Index.Count())
+            Editor.ClearSelection();
+        else
+            Editor.ListBox1Click(entry);
+    } catch (...) {
+        Announce(TDocumentChange::TKind::Selected, -1);
+        throw;
+    }
     Announce(TDocumentChange::TKind::Selected, -1);
 }
 

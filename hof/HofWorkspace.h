@@ -56,7 +56,8 @@ public:
     bool IsModified() const { return History.IsModified(); }
 
     // --- The user's edits of the selected entry ---
-    // Selects entry k (-1: none), as a click into the list does.
+    // Selects entry k (-1: none), as a click into the list does; a block
+    // cut off by the end of the file fails with EStringListError.
     void Select(std::int32_t entry);
     std::int32_t Selected() const { return Editor.SelectedEntry(); }
     // Runs one action of the user on the editor (a keystroke, a tick, a

@@ -15,6 +15,8 @@ public:
                                     const QString& initialName) override;
     std::optional<QString> ChooseFolder(const QString& title, const QString& startFolder) override;
     void MessageBox(const QString& text, const QString& title, TMessageIcon icon) override;
+    // Unsaved work is given up: a benchmark keeps nothing.
+    TUnsavedAnswer AskUnsaved(const QString&) override { return TUnsavedAnswer::Discard; }
     void OpenUrl(const QString& url) override;
 
     QString openAnswer;

@@ -2,13 +2,15 @@
 
 #include "PaintWait.h"
 
-#include "ui/windows/AppWindows.h"
 #include "ui/windows/IntroUNIT.h"
 #include "ui/windows/MainUNIT.h"
+#include "ui/windows/VelmoraApp.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
+
+#include <memory>
 
 namespace velmora::uibench {
 
@@ -29,6 +31,30 @@ TStartupTimes& TStartupTimes::operator+=(const TStartupTimes& other)
     mainPaint += other.mainPaint;
     shown = shown && other.shown;
     return *this;
+}
+
+TFrmIntro* FrmIntro = nullptr;
+TFrmMain* FrmMain = nullptr;
+TFrmEinstellungen* FrmEinstellungen = nullptr;
+
+namespace {
+std::unique_ptr<TVelmoraApp> app;
+} // namespace
+
+void CreateAppWindows()
+{
+    app = std::make_unique<TVelmoraApp>();
+    FrmIntro = app->Intro();
+    FrmMain = app->Main();
+    FrmEinstellungen = app->SettingsWindow();
+}
+
+void DestroyAppWindows()
+{
+    FrmIntro = nullptr;
+    FrmMain = nullptr;
+    FrmEinstellungen = nullptr;
+    app.reset();
 }
 
 TStartupTimes StartUpWindows()

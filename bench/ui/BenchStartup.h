@@ -4,7 +4,23 @@
 
 #include "Stopwatch.h"
 
+namespace velmora {
+class TFrmEinstellungen;
+class TFrmIntro;
+class TFrmMain;
+} // namespace velmora
+
 namespace velmora::uibench {
+
+// The windows of the benchmark's application object; null while there is
+// none.
+extern TFrmIntro* FrmIntro;
+extern TFrmMain* FrmMain;
+extern TFrmEinstellungen* FrmEinstellungen;
+
+// The application object as the program makes it, and its end.
+void CreateAppWindows();
+void DestroyAppWindows();
 
 struct TStartupTimes {
     TSpan create;      // the four windows and the application icon

@@ -12,9 +12,9 @@
 #include "PaintWait.h"
 #include "Stopwatch.h"
 
-#include "ui/windows/AppWindows.h"
 #include "ui/windows/EinstellungenUNIT.h"
 #include "ui/widgets/FieldText.h"
+#include "ui/windows/EntryActions.h"
 #include "ui/windows/MainUNIT.h"
 #include "ui/system/PathText.h"
 
@@ -417,19 +417,19 @@ void BM_EntryActionInBigList(benchmark::State& state)
     for (auto _ : state) {
         List()->setCurrentRow(row);
         if (action == TEntryAction::Undo || action == TEntryAction::Redo)
-            FrmMain->DeleteClick();
+            FrmMain->EntryActions().DeleteClick();
         if (action == TEntryAction::Redo)
-            FrmMain->UndoClick();
+            FrmMain->EntryActions().UndoClick();
         settle();
         const int rowsBefore = List()->count();
         TPaintWatch shown(List()->viewport());
         const TStopwatch watch;
         switch (action) {
-        case TEntryAction::New: FrmMain->NewEntryClick(); break;
-        case TEntryAction::Duplicate: FrmMain->DuplicateClick(); break;
-        case TEntryAction::Delete: FrmMain->DeleteClick(); break;
-        case TEntryAction::Undo: FrmMain->UndoClick(); break;
-        case TEntryAction::Redo: FrmMain->RedoClick(); break;
+        case TEntryAction::New: FrmMain->EntryActions().NewEntryClick(); break;
+        case TEntryAction::Duplicate: FrmMain->EntryActions().DuplicateClick(); break;
+        case TEntryAction::Delete: FrmMain->EntryActions().DeleteClick(); break;
+        case TEntryAction::Undo: FrmMain->EntryActions().UndoClick(); break;
+        case TEntryAction::Redo: FrmMain->EntryActions().RedoClick(); break;
         }
         const bool painted = shown.Wait();
         const TSpan took = watch.Elapsed();
@@ -440,7 +440,7 @@ void BM_EntryActionInBigList(benchmark::State& state)
         }
         tally.Add(state, took);
         if (action != TEntryAction::Undo)
-            FrmMain->UndoClick();
+            FrmMain->EntryActions().UndoClick();
         settle();
     }
     if (List()->count() != kBenchBlocks)

@@ -184,8 +184,9 @@ void DropTest::AFileNeverLandsInAFieldAsText()
     result = DragAndDrop(Control(FrmMain, "Edit6"), {File("ZIELE2.HOF")});
     QVERIFY(result.dropped);
     QCOMPARE(Edit1(), QDir::toNativeSeparators(Path("ZIELE2.HOF")));
-    QCOMPARE(Control<QLineEdit>(FrmMain, "Edit6")->text(), QStringLiteral("Hbf"));
-    QCOMPARE(name->text(), QStringLiteral("Hauptbahnhof"));
+    // The former file's entry left the fields with the load.
+    QCOMPARE(Control<QLineEdit>(FrmMain, "Edit6")->text(), QString());
+    QCOMPARE(name->text(), QString());
     result = DragAndDrop(Control(FrmMain, "Edit1"), {File("ziele.hof")});
     QVERIFY(result.dropped);
     QCOMPARE(Edit1(), QDir::toNativeSeparators(Path("ziele.hof")));

@@ -1,5 +1,7 @@
 #include "FakeDesktop.h"
 
+#include <QTest>
+
 namespace velmora::uitest {
 
 std::optional<QString> TFakeDesktop::NextAnswer()
@@ -37,6 +39,18 @@ std::optional<QString> TFakeDesktop::ChooseFolder(const QString& title, const QS
 void TFakeDesktop::MessageBox(const QString& text, const QString& title, TMessageIcon icon)
 {
     messages.push_back({text, title, icon});
+}
+
+TUnsavedAnswer TFakeDesktop::AskUnsaved(const QString& text)
+{
+    unsavedQuestions << text;
+    if (unsavedAnswers.empty()) {
+        QTest::qFail(qPrintable(QStringLiteral("an unexpected question: ") + text), __FILE__, __LINE__);
+        return TUnsavedAnswer::Cancel;
+    }
+    const TUnsavedAnswer answer = unsavedAnswers.front();
+    unsavedAnswers.pop_front();
+    return answer;
 }
 
 void TFakeDesktop::OpenUrl(const QString& url)

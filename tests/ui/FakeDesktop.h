@@ -35,18 +35,24 @@ public:
                                     const QString& initialName) override;
     std::optional<QString> ChooseFolder(const QString& title, const QString& startFolder) override;
     void MessageBox(const QString& text, const QString& title, TMessageIcon icon) override;
+    TUnsavedAnswer AskUnsaved(const QString& text) override;
     void OpenUrl(const QString& url) override;
 
     // The next dialog answers with this; nullopt cancels.
     void Answer(std::optional<QString> answer) { answers.push_back(std::move(answer)); }
+    // The next question about unsaved changes answers with this. A question
+    // nobody expected fails the test and cancels.
+    void AnswerUnsaved(TUnsavedAnswer answer) { unsavedAnswers.push_back(answer); }
 
     std::vector<TDialogRequest> dialogs;
     std::vector<TMessage> messages;
+    QStringList unsavedQuestions;
     QStringList urls;
 
 private:
     std::optional<QString> NextAnswer();
     std::deque<std::optional<QString>> answers;
+    std::deque<TUnsavedAnswer> unsavedAnswers;
 };
 
 } // namespace velmora::uitest

@@ -417,9 +417,12 @@ void ListFormTest::LockedPartsAreShownLocked()
         QVERIFY(DocumentLines() != before);
     }
 
-    // A new load unlocks everything again.
+    // A new load (the typed change given up) unlocks everything again, and
+    // greys out the fields until a destination is selected.
+    fixture.windows.desktop.AnswerUnsaved(TUnsavedAnswer::Discard);
     fixture.LoadSample();
-    QCOMPARE(ReadOnlyFields() + DisabledBoxes() + DisabledButtons(), QString(19, u'0'));
+    QCOMPARE(ReadOnlyFields() + DisabledBoxes() + DisabledButtons(), QString(6, u'0') + QString(13, u'1'));
+    QVERIFY(!Edit(QStringLiteral("Edit2"))->isEnabled());
     QVERIFY(!Note()->isVisibleTo(FrmMain));
     QVERIFY(WarningShown());
 }

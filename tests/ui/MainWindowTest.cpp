@@ -327,7 +327,9 @@ void MainWindowTest::SaveDialogAndMessages()
     QCOMPARE(desktop.dialogs.back().name, QDir::toNativeSeparators(fixture.folder.filePath(QStringLiteral("neu"))));
     QCOMPARE(FieldText("Edit8"), QDir::toNativeSeparators(missing + QStringLiteral(".hof")));
     QCOMPARE(desktop.messages.size(), std::size_t(2));
-    QCOMPARE(desktop.messages[1].text, QStringLiteral("Die Datei konnte nicht gespeichert werden."));
+    // The save's sentence, and beneath it why.
+    QCOMPARE(desktop.messages[1].text,
+             QStringLiteral("Die Datei konnte nicht gespeichert werden.\n\nDen Ordner gibt es nicht."));
     QCOMPARE(desktop.messages[1].title, QStringLiteral("Konnte nicht speichern"));
     QVERIFY(desktop.messages[1].icon == TMessageIcon::Warning);
     QVERIFY(!QFileInfo::exists(fixture.folder.filePath(QStringLiteral("fehlt"))));

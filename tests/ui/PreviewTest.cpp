@@ -123,9 +123,11 @@ void PreviewTest::DarkWhileNoEntryIsShown()
     const QString entry0 = Expected("Hbf", "Zoo", Flags(true, false, true, TSymbol::Tram));
     QCOMPARE(Shown(), entry0);
 
-    // A load without a new selection leaves the fields, and the preview, as
-    // they are.
+    // A load takes the former file's entry out of the fields: the display
+    // goes dark until a destination of the new file is selected.
     fixture.LoadSample();
+    QCOMPARE(Shown(), Dark());
+    SelectRow(0);
     QCOMPARE(Shown(), entry0);
 
     // A selection that fails halfway shows no entry, nor do the edits after it.

@@ -1,7 +1,6 @@
 // Start-up: the intro's fade, the hand-over to the main window with the
 // settings load, and the end of the program.
 
-#include "ui/windows/AppWindows.h"
 #include "ui/windows/EinstellungenUNIT.h"
 #include "ui/windows/InfoUNIT.h"
 #include "ui/windows/IntroUNIT.h"
@@ -61,7 +60,24 @@ void StartupTest::IntroIsOnScreenTransparentBeforeTheMainWindowExists()
 {
     TFakeDesktop desktop;
     const TDesktopReplacement replacement(desktop);
-    const std::unique_ptr<TFrmIntro> intro = std::make_unique<TFrmIntro>();
+    // The intro alone, with links that lead nowhere: it shows itself before
+    // any other window is made.
+    struct TNoLinks : TWindowLinks {
+        void IntroFinished() override {}
+        void MainClosed() override {}
+        void OpenSettings() override {}
+        void OpenInfo() override {}
+        void SwitchToInfo() override {}
+        void SwitchToSettings() override {}
+        void HideAndEnableMain(QWidget*) override {}
+        void EnableMainAndHide(QWidget*) override {}
+        void SecondaryClosed(const QWidget*) override {}
+        void Help() override {}
+        void LoadSettings() override {}
+        TSettings& Settings() override { return settings; }
+        TSettings settings;
+    } links;
+    const std::unique_ptr<TFrmIntro> intro = std::make_unique<TFrmIntro>(links);
     QVERIFY(intro->isVisible());
     QCOMPARE(intro->windowOpacity(), 0.0);
     QCOMPARE(intro->size(), QSize(596, 441));

@@ -1,6 +1,5 @@
 #include "UiTestSupport.h"
 
-#include "ui/windows/AppWindows.h"
 #include "ui/windows/EinstellungenUNIT.h"
 #include "ui/windows/InfoUNIT.h"
 #include "ui/windows/IntroUNIT.h"
@@ -16,14 +15,26 @@
 
 namespace velmora::uitest {
 
-TAppWindows::TAppWindows()
+TFrmIntro* FrmIntro = nullptr;
+TFrmMain* FrmMain = nullptr;
+TFrmEinstellungen* FrmEinstellungen = nullptr;
+TFrmInfo* FrmInfo = nullptr;
+
+TAppWindows::TAppWindows() : app_(std::make_unique<TVelmoraApp>())
 {
-    CreateAppWindows();
+    FrmIntro = app_->Intro();
+    FrmMain = app_->Main();
+    FrmEinstellungen = app_->SettingsWindow();
+    FrmInfo = app_->Info();
 }
 
 TAppWindows::~TAppWindows()
 {
-    DestroyAppWindows();
+    FrmIntro = nullptr;
+    FrmMain = nullptr;
+    FrmEinstellungen = nullptr;
+    FrmInfo = nullptr;
+    app_.reset();
     RemoveSettingsFolder();
 }
 

@@ -4,6 +4,8 @@
 
 #include "FakeDesktop.h"
 
+#include "ui/windows/VelmoraApp.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -12,6 +14,13 @@
 #include <memory>
 
 namespace velmora::uitest {
+
+// The windows of the test's application object, as the tests name them;
+// null while there is none.
+extern TFrmIntro* FrmIntro;
+extern TFrmMain* FrmMain;
+extern TFrmEinstellungen* FrmEinstellungen;
+extern TFrmInfo* FrmInfo;
 
 // Creates the four windows as the program does, with the fake desktop in
 // place; destroys them again at the end of the test, and with them the
@@ -30,6 +39,7 @@ public:
 
 private:
     TDesktopReplacement replacement_{desktop};
+    std::unique_ptr<TVelmoraApp> app_;
 };
 
 // The windows past the intro, with a destination file in a temporary folder

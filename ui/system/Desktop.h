@@ -11,6 +11,9 @@ namespace velmora {
 
 enum class TMessageIcon { Information, Warning, Critical };
 
+// What the user chose when unsaved changes were about to be given up.
+enum class TUnsavedAnswer { Save, Discard, Cancel };
+
 class TDesktop {
 public:
     virtual ~TDesktop() = default;
@@ -23,6 +26,9 @@ public:
     virtual std::optional<QString> ChooseFolder(const QString& title, const QString& startFolder) = 0;
     // Modal, one OK button.
     virtual void MessageBox(const QString& text, const QString& title, TMessageIcon icon) = 0;
+    // Modal, titled "Velmora": "Speichern" (Enter), "Verwerfen" and
+    // "Abbrechen" (Esc), each with its underlined letter.
+    virtual TUnsavedAnswer AskUnsaved(const QString& text) = 0;
     virtual void OpenUrl(const QString& url) = 0;
 };
 

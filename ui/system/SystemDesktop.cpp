@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 namespace velmora {
@@ -79,6 +80,23 @@ void TSystemDesktop::MessageBox(const QString& text, const QString& title, TMess
         boxIcon = QMessageBox::Critical;
     QMessageBox box(boxIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
+}
+
+TUnsavedAnswer TSystemDesktop::AskUnsaved(const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Velmora"), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QPushButton* save = box.addButton(QStringLiteral("&Speichern"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("&Verwerfen"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("&Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return TUnsavedAnswer::Save;
+    if (box.clickedButton() == discard)
+        return TUnsavedAnswer::Discard;
+    return TUnsavedAnswer::Cancel;
 }
 
 void TSystemDesktop::OpenUrl(const QString& url)

@@ -20,6 +20,7 @@ public:
                                     const QString& initialName) override;
     std::optional<QString> ChooseFolder(const QString& title, const QString& startFolder) override;
     void MessageBox(const QString& text, const QString& title, TMessageIcon icon) override;
+    TUnsavedAnswer AskUnsaved(const QString& text) override;
     void OpenUrl(const QString& url) override;
 };
 

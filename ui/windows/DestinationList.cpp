@@ -28,15 +28,37 @@ void TDestinationList::Fill()
     list_->setCurrentRow(-1);
 }
 
-void TDestinationList::Follow(const TListChange& change)
+TDestinationList::TDestinationList(QListWidget* list, THofWorkspace& workspace) : list_(list), workspace_(workspace)
 {
-    const QSignalBlocker blocker(list_);
-    switch (change.kind) {
-    case TListChange::TKind::None: return;
-    case TListChange::TKind::Inserted: AddRow(change.entry, change.entry); return;
-    case TListChange::TKind::Removed: delete list_->takeItem(change.entry); return;
-    case TListChange::TKind::Rebuilt: Fill(); return;
+    workspace_.Subscribe(this);
+}
+
+TDestinationList::~TDestinationList()
+{
+    workspace_.Unsubscribe(this);
+}
+
+void TDestinationList::DocumentChanged(const TDocumentChange& change)
+{
+    using TKind = TDocumentChange::TKind;
+    {
+        const QSignalBlocker blocker(list_);
+        switch (change.kind) {
+        case TKind::Loaded:
+        case TKind::Rebuilt: Fill(); break;
+        case TKind::Inserted: AddRow(change.entry, change.entry); break;
+        case TKind::Removed: delete list_->takeItem(change.entry); break;
+        case TKind::Edited: RefreshName(change.entry); break;
+        case TKind::Saved:
+        case TKind::Selected: break;
+        }
     }
+    // Typing keeps the row where it is; everything else may have moved the
+    // selection, which the list then shows.
+    if (change.kind == TKind::Edited && list_->currentRow() == change.selected)
+        return;
+    if (change.kind != TKind::Saved)
+        ShowSelected(change.selected);
 }
 
 void TDestinationList::RefreshName(int entry)

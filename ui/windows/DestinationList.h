@@ -3,6 +3,9 @@
 // order, each showing the destination's name as the document has it now.
 // Row k is always entry k of the index; the search hides rows, it never
 // takes them out, so a row number means the same to the list and the model.
+// It follows the workspace's announcements: rows come and go with the
+// entries, a name typed shows in its row, the selection moves with the
+// workspace's.
 
 #include "hof/HofWorkspace.h"
 
@@ -12,14 +15,17 @@ class QListWidget;
 
 namespace velmora {
 
-class TDestinationList {
+class TDestinationList : public TDocumentObserver {
 public:
-    TDestinationList(QListWidget* list, const THofWorkspace& workspace) : list_(list), workspace_(workspace) {}
+    TDestinationList(QListWidget* list, THofWorkspace& workspace);
+    ~TDestinationList() override;
+    TDestinationList(const TDestinationList&) = delete;
+    TDestinationList& operator=(const TDestinationList&) = delete;
 
-    // Every row anew, after a load; nothing selected.
+    void DocumentChanged(const TDocumentChange& change) override;
+
+    // Every row anew; nothing selected.
     void Fill();
-    // A row in or out after new, duplicate, delete, undo or redo.
-    void Follow(const TListChange& change);
     // The row of the entry shows its name as the document has it now.
     void RefreshName(int entry);
     // Selects the entry's row without running the list's handlers, shows
@@ -36,7 +42,7 @@ private:
     void AddRow(int row, int entry);
 
     QListWidget* list_;
-    const THofWorkspace& workspace_;
+    THofWorkspace& workspace_;
     QString filter_;
 };
 

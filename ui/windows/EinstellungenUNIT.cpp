@@ -5,11 +5,9 @@
 #include "ui/system/Desktop.h"
 #include "ui/widgets/FieldText.h"
 #include "ui/system/HandlerGuard.h"
-#include "ui/windows/InfoUNIT.h"
-#include "ui/windows/MainUNIT.h"
 #include "ui/system/PathText.h"
 #include "ui/widgets/Style.h"
-#include "ui/windows/WindowHandOver.h"
+#include "ui/windows/WindowLinks.h"
 
 #include "hof/Errors.h"
 
@@ -23,8 +21,6 @@
 
 namespace velmora {
 
-TFrmEinstellungen* FrmEinstellungen = nullptr;
-
 namespace {
 
 // The folder as the field shows it: native separators, no trailing one
@@ -36,7 +32,8 @@ QString FolderText(const QString& chosen)
 
 } // namespace
 
-TFrmEinstellungen::TFrmEinstellungen() : TSecondaryWindow(QStringLiteral("FrmEinstellungen"), 571, 713)
+TFrmEinstellungen::TFrmEinstellungen(TWindowLinks& links, TSettings& settings)
+    : TSecondaryWindow(links, QStringLiteral("FrmEinstellungen"), 571, 713), settings_(settings)
 {
     const QFont headingFont = ArialFont(16, true);
     const QFont textFont = ArialFont(13);
@@ -188,23 +185,22 @@ void TFrmEinstellungen::Button6Click()
 {
     // A failed write stops here: the window stays open over the disabled main window.
     settings_.Save();
-    HideAndEnableMain(this);
+    Links().HideAndEnableMain(this);
 }
 
 void TFrmEinstellungen::Button7Click()
 {
-    HideAndEnableMain(this);
+    Links().HideAndEnableMain(this);
 }
 
 void TFrmEinstellungen::Button2Click()
 {
-    SwitchSecondary(this, FrmInfo);
+    Links().SwitchToInfo();
 }
 
 void TFrmEinstellungen::Button3Click()
 {
-    // Straight to the handler: the main window's button is disabled now.
-    FrmMain->Button3Click();
+    Links().Help();
 }
 
 void TFrmEinstellungen::spracheChange()

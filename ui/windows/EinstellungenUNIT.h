@@ -1,7 +1,8 @@
 #pragma once
 // The settings window: the two remembered folders, the language box and the
-// (disabled) update section. It owns the one TSettings; the main window reads
-// the folders from here whenever it opens a file dialog.
+// (disabled) update section. It shows and changes the program's one
+// TSettings, which the application object owns; the main window reads the
+// folders from there whenever it opens a file dialog.
 
 #include "ui/windows/SecondaryWindow.h"
 
@@ -16,7 +17,7 @@ namespace velmora {
 class TFrmEinstellungen : public TSecondaryWindow {
     Q_OBJECT
 public:
-    TFrmEinstellungen();
+    TFrmEinstellungen(TWindowLinks& links, TSettings& settings);
 
     // --- Handlers ---
     void Button4Click();  // choose the open folder
@@ -37,14 +38,12 @@ private:
     void ChooseFolder(std::string& folder, const QString& title);
     void ShowSettings();
 
-    TSettings settings_;
+    TSettings& settings_;
     QLineEdit* edit1_ = nullptr;
     QLineEdit* edit2_ = nullptr;
     QComboBox* sprache_ = nullptr;
     QPushButton* button8_ = nullptr;
     QPushButton* button9_ = nullptr;
 };
-
-extern TFrmEinstellungen* FrmEinstellungen;
 
 } // namespace velmora

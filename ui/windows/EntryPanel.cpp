@@ -8,6 +8,7 @@
 #include "ui/widgets/Style.h"
 
 #include "hof/GermanTexts.h"
+#include "hof/HofWorkspace.h"
 #include "matrix/MatrixLayout.h"
 
 #include <QCheckBox>
@@ -47,7 +48,8 @@ void ShowNote(QLabel* label, const QString& text)
 
 } // namespace
 
-TEntryPanel::TEntryPanel(QWidget* window, TEntryEditor& editor) : QObject(window), editor_(editor)
+TEntryPanel::TEntryPanel(QWidget* window, THofWorkspace& workspace)
+    : QObject(window), workspace_(workspace), editor_(workspace.Editor)
 {
     BuildEntryBox(window);
     BuildPictogramBox(window);
@@ -214,7 +216,7 @@ void TEntryPanel::TakeFieldText(TEditField field)
 {
     QLineEdit* edit = FieldEdit(field);
     if (const std::optional<std::string> bytes = FieldFromQString(edit->text())) {
-        editor_.SetFieldText(field, *bytes);
+        workspace_.Edit([&](TEntryEditor& editor) { editor.SetFieldText(field, *bytes); });
     } else {
         // The validator lets no such text through; keep the model's text.
         const QSignalBlocker blocker(edit);
@@ -224,30 +226,27 @@ void TEntryPanel::TakeFieldText(TEditField field)
 
 void TEntryPanel::TakeFlag(TFlag flag)
 {
-    editor_.SetFlag(flag, FlagBox(flag)->isChecked());
+    const bool value = FlagBox(flag)->isChecked();
+    workspace_.Edit([&](TEntryEditor& editor) { editor.SetFlag(flag, value); });
 }
 
-void TEntryPanel::Select(int row)
+void TEntryPanel::SelectionStarted()
 {
     // The selection sets the fields and flags one by one: the preview shows
     // the entry once it is complete, and stays dark when it fails halfway.
     entryShown_ = false;
     selecting_ = true;
-    try {
-        editor_.ListBox1Click(row);
-    } catch (...) {
-        selecting_ = false;
-        ShowPreview();
-        throw;
-    }
-    selecting_ = false;
-    entryShown_ = true;
-    ShowPreview();
 }
 
-void TEntryPanel::ShowNothing()
+void TEntryPanel::SelectionFinished(bool entryShown)
 {
-    entryShown_ = false;
+    selecting_ = false;
+    entryShown_ = entryShown;
+    if (greyed_ == entryShown) {
+        // An entry came (or went): the controls take input again (or not).
+        greyed_ = !entryShown;
+        ShowLocks();
+    }
     ShowPreview();
 }
 
@@ -294,7 +293,6 @@ void TEntryPanel::WrittenBack()
     // A tick reaches the suffix holders only after its box has changed: the
     // write-back is when the display shows it.
     ShowPreview();
-    emit writtenBack();
 }
 
 void TEntryPanel::ConflictChanged(std::int32_t /*conflictLine*/)
@@ -314,14 +312,15 @@ void TEntryPanel::ShowLocks()
     const bool conflict = conflictLine >= 0;
     for (std::size_t i = 0; i < fieldEdits_.size(); ++i) {
         SetFieldReadOnly(fieldEdits_[i], conflict || locks.fields[i]);
+        fieldEdits_[i]->setEnabled(!greyed_);
         validators_[i]->SetTabsRefused(locks.tabsRefused);
     }
     for (std::size_t i = 0; i < flagBoxes_.size(); ++i)
-        flagBoxes_[i]->setEnabled(!conflict && !locks.flags[i]);
+        flagBoxes_[i]->setEnabled(!greyed_ && !conflict && !locks.flags[i]);
     // The first three buttons append to matrix line 1, the others to line 2.
     for (std::size_t i = 0; i < symbolButtons_.size(); ++i) {
         const TEditField line = i < kSymbolButtonCount / 2 ? TEditField::Matrix1 : TEditField::Matrix2;
-        symbolButtons_[i]->setEnabled(!conflict && !locks.Field(line));
+        symbolButtons_[i]->setEnabled(!greyed_ && !conflict && !locks.Field(line));
     }
 
     QStringList notes;

@@ -3,7 +3,9 @@
 // buttons, the pictogram box, the note on an entry that cannot be edited and
 // the front-display preview. It is the entry editor's view: it shows every
 // change the editor reports. The main window wires the controls to its
-// handlers, which pass the user's input on through this panel.
+// handlers, which pass the user's input on through this panel to the
+// workspace. While no entry is selected after a load, the controls are empty
+// and greyed out.
 
 #include "hof/EntryEditor.h"
 
@@ -22,6 +24,7 @@ class QWidget;
 namespace velmora {
 
 class TFieldValidator;
+class THofWorkspace;
 class TMatrixPreview;
 
 // The symbol buttons in the order m_1, u_1, s_1, m_2, u_2, s_2.
@@ -32,7 +35,7 @@ class TEntryPanel : public QObject, public TEntryEditorView {
 public:
     // Builds the controls into the window, above what it holds already, and
     // becomes the editor's view.
-    TEntryPanel(QWidget* window, TEntryEditor& editor);
+    TEntryPanel(QWidget* window, THofWorkspace& workspace);
     ~TEntryPanel() override;
     TEntryPanel(const TEntryPanel&) = delete;
     TEntryPanel& operator=(const TEntryPanel&) = delete;
@@ -41,16 +44,10 @@ public:
     QCheckBox* FlagBox(TFlag flag) const;
     QPushButton* SymbolButton(std::size_t index) const { return symbolButtons_[index]; }
 
-    // The user's text of the field into the editor.
+    // The user's text of the field into the document.
     void TakeFieldText(TEditField field);
-    // The user's tick of the check box into the editor.
+    // The user's tick of the check box into the document.
     void TakeFlag(TFlag flag);
-    // Puts the entry of the list row into the fields and flags, then shows
-    // its display.
-    void Select(int row);
-    // No entry is shown any more (the last one was deleted): the display
-    // goes dark.
-    void ShowNothing();
 
     // --- TEntryEditorView ---
     void FieldChanged(TEditField field, const std::string& text) override;
@@ -60,12 +57,12 @@ public:
     void ConflictChanged(std::int32_t conflictLine) override;
     void LocksChanged(const TEntryLocks& locks) override;
     void WrittenBack() override;
+    void SelectionStarted() override;
+    void SelectionFinished(bool entryShown) override;
 
 signals:
     // A mouse click into one of the six fields.
     void fieldClicked();
-    // A write-back reached the document.
-    void writtenBack();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,9 +78,12 @@ private:
     // place of the warning, the validators' tab rule.
     void ShowLocks();
 
+    THofWorkspace& workspace_;
     TEntryEditor& editor_;
     // The fields show an entry: a selection has been completed.
     bool entryShown_ = false;
+    // No entry is selected since a load or a delete: nothing to edit.
+    bool greyed_ = false;
     // A selection is filling the fields: the preview waits for its end.
     bool selecting_ = false;
 

@@ -2,20 +2,16 @@
 
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Controls.h"
-#include "ui/windows/EinstellungenUNIT.h"
 #include "ui/system/HandlerGuard.h"
-#include "ui/windows/MainUNIT.h"
 #include "ui/widgets/Style.h"
 #include "ui/system/WebLinks.h"
-#include "ui/windows/WindowHandOver.h"
+#include "ui/windows/WindowLinks.h"
 
 #include <QPushButton>
 
 namespace velmora {
 
-TFrmInfo* FrmInfo = nullptr;
-
-TFrmInfo::TFrmInfo() : TSecondaryWindow(QStringLiteral("FrmInfo"), 571, 696)
+TFrmInfo::TFrmInfo(TWindowLinks& links) : TSecondaryWindow(links, QStringLiteral("FrmInfo"), 571, 696)
 {
     const QFont textFont = ArialFont(13);
 
@@ -87,18 +83,17 @@ TFrmInfo::TFrmInfo() : TSecondaryWindow(QStringLiteral("FrmInfo"), 571, 696)
 
 void TFrmInfo::Button6Click()
 {
-    EnableMainAndHide(this);
+    Links().EnableMainAndHide(this);
 }
 
 void TFrmInfo::Button2Click()
 {
-    SwitchSecondary(this, FrmEinstellungen);
+    Links().SwitchToSettings();
 }
 
 void TFrmInfo::Button3Click()
 {
-    // Straight to the handler: the main window's button is disabled now.
-    FrmMain->Button3Click();
+    Links().Help();
 }
 
 void TFrmInfo::Label13Click()

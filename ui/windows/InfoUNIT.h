@@ -9,7 +9,7 @@ namespace velmora {
 class TFrmInfo : public TSecondaryWindow {
     Q_OBJECT
 public:
-    TFrmInfo();
+    explicit TFrmInfo(TWindowLinks& links);
 
     // --- Handlers ---
     void Button6Click(); // close and give the main window back
@@ -17,7 +17,5 @@ public:
     void Button3Click(); // help
     void Label13Click(); // the developer's homepage
 };
-
-extern TFrmInfo* FrmInfo;
 
 } // namespace velmora

@@ -3,7 +3,7 @@
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Controls.h"
 #include "ui/system/HandlerGuard.h"
-#include "ui/windows/MainUNIT.h"
+#include "ui/windows/WindowLinks.h"
 #include "ui/widgets/Style.h"
 
 #include <QCloseEvent>
@@ -12,9 +12,7 @@
 
 namespace velmora {
 
-TFrmIntro* FrmIntro = nullptr;
-
-TFrmIntro::TFrmIntro(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+TFrmIntro::TFrmIntro(TWindowLinks& links) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), links_(links)
 {
     setObjectName(QStringLiteral("FrmIntro"));
     SetUpWindow(this, 596, 441);
@@ -61,9 +59,7 @@ void TFrmIntro::Timer1Timer()
     timer1_->stop();
     // The main window first: its show handler loads the settings before the
     // intro disappears.
-    FrmMain->show();
-    FrmMain->raise();
-    FrmMain->activateWindow();
+    links_.IntroFinished();
     hide();
 }
 

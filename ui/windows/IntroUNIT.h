@@ -11,10 +11,12 @@ class QTimer;
 
 namespace velmora {
 
+class TWindowLinks;
+
 class TFrmIntro : public QWidget {
     Q_OBJECT
 public:
-    explicit TFrmIntro(QWidget* parent = nullptr);
+    explicit TFrmIntro(TWindowLinks& links);
 
     // One tick of the fade: +5 opacity; at 255 the main window takes over.
     void Timer1Timer(); // a tick of the fade: opacity up by 5; at 255 the main window takes over
@@ -26,10 +28,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    TWindowLinks& links_;
     QTimer* timer1_ = nullptr;
     std::uint8_t opacity_ = 0; // 0 transparent, 255 opaque
 };
-
-extern TFrmIntro* FrmIntro;
 
 } // namespace velmora

@@ -1,43 +1,38 @@
 #include "ui/windows/MainUNIT.h"
 
+#include "ui/system/Desktop.h"
+#include "ui/system/HandlerGuard.h"
+#include "ui/system/PathText.h"
+#include "ui/system/WebLinks.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Controls.h"
-#include "ui/system/Desktop.h"
+#include "ui/widgets/FieldText.h"
+#include "ui/widgets/Style.h"
+#include "ui/windows/CheckButton.h"
 #include "ui/windows/DestinationList.h"
 #include "ui/windows/DropFilter.h"
-#include "ui/windows/EinstellungenUNIT.h"
+#include "ui/windows/EntryActions.h"
 #include "ui/windows/EntryPanel.h"
-#include "ui/widgets/FieldText.h"
-#include "ui/windows/FindingsWindow.h"
 #include "ui/windows/FrozenLook.h"
-#include "ui/system/HandlerGuard.h"
-#include "ui/windows/InfoUNIT.h"
-#include "ui/windows/IntroUNIT.h"
-#include "ui/system/PathText.h"
-#include "ui/widgets/Style.h"
-#include "ui/windows/UndoKeys.h"
-#include "ui/system/WebLinks.h"
-#include "ui/windows/WindowHandOver.h"
+#include "ui/windows/SearchField.h"
+#include "ui/windows/WindowLinks.h"
 
 #include "hof/Errors.h"
+#include "hof/GermanTexts.h"
 #include "settings/Settings.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 
 namespace velmora {
-
-TFrmMain* FrmMain = nullptr;
 
 namespace {
 
@@ -71,9 +66,10 @@ QFont StepHintFont()
 
 } // namespace
 
-TFrmMain::TFrmMain(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+TFrmMain::TFrmMain(TWindowLinks& links)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      links_(links)
 {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("Velmora"));
@@ -87,9 +83,15 @@ TFrmMain::TFrmMain(QWidget* parent)
     BuildStepLabels();
     BuildPanel();
     BuildSteps();
-    entryPanel_ = new TEntryPanel(this, Workspace.Editor);
+    entryPanel_ = new TEntryPanel(this, Workspace);
     destinations_ = new TDestinationList(ListBox1, Workspace);
-    BuildEntryActions();
+    entryActions_ = new TEntryActions(this, ListBox1, Workspace, *entryPanel_);
+    search_ = new TSearchField(this, ListBox1, *destinations_, Workspace);
+    check_ = new TCheckButton(this, Workspace);
+    connect(check_, &TCheckButton::entryChosen, this,
+            [this](int entry) { RunGuarded([this, entry] { SelectEntry(entry); }); });
+    Workspace.Subscribe(this);
+    BuildShortcuts();
     SetTabOrder();
     WireEvents();
 
@@ -110,9 +112,14 @@ TFrmMain::TFrmMain(QWidget* parent)
     RunGuarded([this] { FormCreate(); });
 }
 
-// The entry panel leaves the editor's view before the workspace goes.
+// The parts leave the workspace (and the entry panel the editor) before
+// the workspace goes.
 TFrmMain::~TFrmMain()
 {
+    Workspace.Unsubscribe(this);
+    delete check_;
+    delete search_;
+    delete entryActions_;
     delete entryPanel_;
     delete destinations_;
 }
@@ -264,14 +271,15 @@ void TFrmMain::SetTabOrder()
         entryPanel_->FlagBox(TFlag::Tram),
         entryPanel_->FlagBox(TFlag::Airport),
         entryPanel_->FlagBox(TFlag::Coffee),
-        newEntryButton_,
-        duplicateButton_,
-        deleteButton_,
-        undoButton_,
-        redoButton_,
-        searchEdit_,
-        checkButton_,
     });
+    const QList<QWidget*> actions = entryActions_->TabOrder();
+    QWidget* last = entryPanel_->FlagBox(TFlag::Coffee);
+    for (QWidget* next : actions) {
+        QWidget::setTabOrder(last, next);
+        last = next;
+    }
+    QWidget::setTabOrder(last, search_->Edit());
+    QWidget::setTabOrder(search_->Edit(), check_->Button());
 }
 
 void TFrmMain::WireLinkTile(TClickLabel* icon, TClickLabel* caption, void (TFrmMain::*handler)())
@@ -300,12 +308,6 @@ void TFrmMain::WireEvents()
         connect(entryPanel_->FieldEdit(field), &QLineEdit::textEdited, this,
                 Guarded([this, field] { Edit2Change(field); }));
     connect(entryPanel_, &TEntryPanel::fieldClicked, this, Guarded([this] { EditClick(); }));
-    // Every write-back: the list shows the name as typed, undo knows a step.
-    connect(entryPanel_, &TEntryPanel::writtenBack, this, Guarded([this] {
-                destinations_->RefreshName(Workspace.Editor.SelectedEntry());
-                UpdateEntryActions();
-                ScheduleCheck();
-            }));
     const std::pair<TFlag, void (TFrmMain::*)()> flagHandlers[] = {
         {TFlag::Bold1, &TFrmMain::fett1Click},         {TFlag::Bold2, &TFrmMain::fett2Click},
         {TFlag::Inverted, &TFrmMain::invertiertClick}, {TFlag::Tram, &TFrmMain::strassenbahnClick},
@@ -344,11 +346,15 @@ void TFrmMain::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // Unsaved changes go only when the user says so.
+    bool goOn = false;
+    RunGuarded([this, &goOn] { goOn = ConfirmUnsaved(); });
+    if (!goOn) {
+        event->ignore();
+        return;
+    }
     event->accept();
-    RunGuarded([] {
-        if (FrmIntro)
-            FrmIntro->close();
-    });
+    RunGuarded([this] { links_.MainClosed(); });
 }
 
 void TFrmMain::mouseMoveEvent(QMouseEvent* event)
@@ -370,8 +376,7 @@ void TFrmMain::FormCreate()
 void TFrmMain::FormShow()
 {
     Button1->setFocus();
-    if (FrmEinstellungen)
-        FrmEinstellungen->Button9()->click();
+    links_.LoadSettings();
 }
 
 void TFrmMain::FormMouseMove()
@@ -397,12 +402,12 @@ void TFrmMain::DisableForSecondary()
 
 void TFrmMain::Button1Click()
 {
-    OpenFromMain(FrmEinstellungen);
+    links_.OpenSettings();
 }
 
 void TFrmMain::Button2Click()
 {
-    OpenFromMain(FrmInfo);
+    links_.OpenInfo();
 }
 
 void TFrmMain::Button3Click()
@@ -427,21 +432,27 @@ void TFrmMain::Image6Click()
 
 void TFrmMain::Button4Click()
 {
-    const QString folder = PathToQString(FolderFromSettings(FrmEinstellungen->Settings().OpenFolder));
+    const QString folder = PathToQString(FolderFromSettings(links_.Settings().OpenFolder));
     const std::optional<QString> chosen = Desktop().OpenFile(kOpenTitle, kHofFilter, folder, openFileName_);
     if (chosen) {
-        LoadChosenFile(*chosen);
+        if (ConfirmUnsaved())
+            LoadChosenFile(*chosen);
     } else if (!Workspace.SaveEnabled) {
         // Nothing loaded yet: an empty document opens step 3 all the same.
         Workspace.Load(std::filesystem::path());
-        ShowLoadedFile();
     }
     // A cancel after a load keeps the loaded document and its edits.
 }
 
 void TFrmMain::FormDropFile(const QString& file)
 {
-    LoadChosenFile(file);
+    if (ConfirmUnsaved())
+        LoadChosenFile(file);
+}
+
+void TFrmMain::OpenGivenFile(const QString& file)
+{
+    FormDropFile(file);
 }
 
 void TFrmMain::LoadChosenFile(const QString& chosen)
@@ -455,25 +466,40 @@ void TFrmMain::LoadChosenFile(const QString& chosen)
         // learns why.
         Desktop().MessageBox(QString::fromUtf8(refused.what()), QStringLiteral("Datei nicht geladen"),
                              TMessageIcon::Warning);
-        return;
     }
-    ShowLoadedFile();
 }
 
-void TFrmMain::ShowLoadedFile()
+void TFrmMain::DocumentChanged(const TDocumentChange& change)
 {
-    Edit1->setText(PathToQString(Workspace.LoadedFile));
-    destinations_->Fill();
-    Button5->setEnabled(Workspace.SaveEnabled);
-    checkButton_->setEnabled(Workspace.SaveEnabled);
-    UpdateEntryActions();
-    ScheduleCheck();
+    using TKind = TDocumentChange::TKind;
+    if (change.kind == TKind::Loaded) {
+        Edit1->setText(PathToQString(Workspace.LoadedFile));
+        Button5->setEnabled(Workspace.SaveEnabled);
+    }
+    if (change.kind == TKind::Saved) {
+        // The field names the file that was written or tried, whatever came
+        // of it: the save names it before it writes.
+        Edit8->setText(PathToQString(Workspace.SavedFile));
+    }
+    unsavedMark_->setVisible(change.modified);
+}
+
+bool TFrmMain::ConfirmUnsaved()
+{
+    if (!Workspace.IsModified())
+        return true;
+    const QString name = PathToQString(Workspace.LoadedFile.filename());
+    switch (Desktop().AskUnsaved(QString::fromStdString(texts::UnsavedChanges(name.toStdString())))) {
+    case TUnsavedAnswer::Save: return SaveWithDialog();
+    case TUnsavedAnswer::Discard: return true;
+    case TUnsavedAnswer::Cancel: break;
+    }
+    return false;
 }
 
 void TFrmMain::ListBox1Click(int row)
 {
-    entryPanel_->Select(row);
-    UpdateEntryActions();
+    Workspace.Select(row);
 }
 
 void TFrmMain::Edit2Change(TEditField field)
@@ -492,7 +518,7 @@ void TFrmMain::Edit2Change(TFlag noBoarding)
 
 void TFrmMain::EditClick()
 {
-    Workspace.Editor.FieldClick();
+    Workspace.Edit([](TEntryEditor& editor) { editor.FieldClick(); });
 }
 
 void TFrmMain::fett1Click()
@@ -522,270 +548,106 @@ void TFrmMain::kaffeeClick()
 
 void TFrmMain::m_1Click()
 {
-    Workspace.Editor.m_1Click();
+    Workspace.Edit([](TEntryEditor& editor) { editor.m_1Click(); });
 }
 void TFrmMain::u_1Click()
 {
-    Workspace.Editor.u_1Click();
+    Workspace.Edit([](TEntryEditor& editor) { editor.u_1Click(); });
 }
 void TFrmMain::s_1Click()
 {
-    Workspace.Editor.s_1Click();
+    Workspace.Edit([](TEntryEditor& editor) { editor.s_1Click(); });
 }
 void TFrmMain::m_2Click()
 {
-    Workspace.Editor.m_2Click();
+    Workspace.Edit([](TEntryEditor& editor) { editor.m_2Click(); });
 }
 void TFrmMain::u_2Click()
 {
-    Workspace.Editor.u_2Click();
+    Workspace.Edit([](TEntryEditor& editor) { editor.u_2Click(); });
 }
 void TFrmMain::s_2Click()
 {
-    Workspace.Editor.s_2Click();
+    Workspace.Edit([](TEntryEditor& editor) { editor.s_2Click(); });
 }
 
-// --- Making, copying and deleting destinations; undo, redo, search ---
-
-void TFrmMain::BuildEntryActions()
+void TFrmMain::BuildShortcuts()
 {
-    // Left of the list, below the step number, and the search below the
-    // list: room the original form leaves free.
-    struct TActionButton {
-        QPushButton** button;
-        QAction** action;
-        const char* name;
-        QString caption;
-        QString tip;
-        int top;
-        void (TFrmMain::*handler)();
-    };
-    const TActionButton buttons[] = {
-        {&newEntryButton_, &newEntryAction_, "NewEntryButton", QStringLiteral("Neues Ziel"),
-         QStringLiteral("Ein neues Ziel nach dem gewählten einfügen (Einfg)"), 440, &TFrmMain::NewEntryClick},
-        {&duplicateButton_, &duplicateAction_, "DuplicateButton", QStringLiteral("Duplizieren"),
-         QStringLiteral("Das gewählte Ziel kopieren (Strg+D)"), 468, &TFrmMain::DuplicateClick},
-        {&deleteButton_, &deleteAction_, "DeleteButton", QStringLiteral("Löschen"),
-         QStringLiteral("Das gewählte Ziel löschen (Entf in der Liste)"), 496, &TFrmMain::DeleteClick},
-        {&undoButton_, &undoAction_, "UndoButton", QStringLiteral("Rückgängig"),
-         QStringLiteral("Die letzte Änderung zurücknehmen (Strg+Z)"), 540, &TFrmMain::UndoClick},
-        {&redoButton_, &redoAction_, "RedoButton", QStringLiteral("Wiederholen"),
-         QStringLiteral("Die zurückgenommene Änderung wiederholen (Strg+Y)"), 568, &TFrmMain::RedoClick},
-    };
-    for (const TActionButton& b : buttons) {
-        *b.button = MakeButton(this, QString::fromLatin1(b.name), b.caption, 14, b.top, 126, 24);
-        (*b.button)->setFont(ArialFont(13));
-        (*b.button)->setToolTip(b.tip);
-        *b.action = new QAction(b.caption, this);
-        (*b.action)->setToolTip(b.tip);
-        const auto handler = b.handler;
-        connect(*b.button, &QPushButton::clicked, this, Guarded([this, handler] { (this->*handler)(); }));
-        connect(*b.action, &QAction::triggered, this, Guarded([this, handler] { (this->*handler)(); }));
-    }
-    newEntryAction_->setShortcut(QKeySequence(Qt::Key_Insert));
-    duplicateAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    for (QAction* action : {newEntryAction_, duplicateAction_, undoAction_, redoAction_}) {
+    // Strg+O is step 1's "Durchsuchen...", Strg+S saves again.
+    auto* open = new QAction(this);
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(open, &QAction::triggered, this, Guarded([this] {
+                if (Button4->isEnabled())
+                    Button4Click();
+            }));
+    auto* save = new QAction(this);
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(save, &QAction::triggered, this, Guarded([this] {
+                if (Button5->isEnabled())
+                    SaveAgain();
+            }));
+    for (QAction* action : {open, save}) {
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
     }
-    // Entf deletes a destination only from the list: in a field it deletes
-    // a character.
-    deleteAction_->setShortcut(QKeySequence(Qt::Key_Delete));
-    deleteAction_->setShortcutContext(Qt::WidgetShortcut);
-    ListBox1->addAction(deleteAction_);
 
-    ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ListBox1, &QWidget::customContextMenuRequested, this, Guarded([this] {
-                QMenu menu(this);
-                menu.addActions({newEntryAction_, duplicateAction_, deleteAction_});
-                menu.addSeparator();
-                menu.addActions({undoAction_, redoAction_});
-                menu.exec(QCursor::pos());
-            }));
-
-    // The check of the file, beside step 3's button.
-    checkButton_ = MakeButton(this, QStringLiteral("CheckButton"), QStringLiteral("Datei prüfen"), 555, 719, 166, 24);
-    checkButton_->setToolTip(
-        QStringLiteral("Die ganze Datei auf das prüfen, was der Simulator ohne Meldung falsch liest"));
-    checkButton_->setEnabled(false);
-    connect(checkButton_, &QPushButton::clicked, this, Guarded([this] { CheckButtonClick(); }));
-    findingsWindow_ = new TFindingsWindow(this);
-    connect(findingsWindow_, &TFindingsWindow::entryChosen, this,
-            [this](int entry) { RunGuarded([this, entry] { SelectEntry(entry); }); });
-    checkTimer_ = new QTimer(this);
-    checkTimer_->setSingleShot(true);
-    checkTimer_->setInterval(0);
-    connect(checkTimer_, &QTimer::timeout, this, Guarded([this] { RunCheck(); }));
-
-    searchEdit_ = MakeEdit(this, QStringLiteral("SearchEdit"), 150, 630, 253, 22, false);
-    searchEdit_->setFont(ArialFont(11));
-    searchEdit_->setPlaceholderText(QStringLiteral("Suchen (Strg+F)"));
-    searchEdit_->setToolTip(QStringLiteral("Nur die Ziele zeigen, deren Name oder Code den Text enthält (Esc leert)"));
-    searchEdit_->setClearButtonEnabled(true);
-    connect(searchEdit_, &QLineEdit::textChanged, this, Guarded([this] { SearchChange(searchEdit_->text()); }));
-    auto* find = new QAction(this);
-    find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    find->setShortcutContext(Qt::WindowShortcut);
-    addAction(find);
-    connect(find, &QAction::triggered, this, [this] {
-        searchEdit_->setFocus(Qt::ShortcutFocusReason);
-        searchEdit_->selectAll();
-    });
-    auto* clear = new QAction(searchEdit_);
-    clear->setShortcut(QKeySequence(Qt::Key_Escape));
-    clear->setShortcutContext(Qt::WidgetShortcut);
-    searchEdit_->addAction(clear);
-    connect(clear, &QAction::triggered, searchEdit_, &QLineEdit::clear);
-
-    auto* undoKeys = new TUndoKeys(this);
-    for (const TEditField field : kFields)
-        entryPanel_->FieldEdit(field)->installEventFilter(undoKeys);
-    UpdateEntryActions();
+    unsavedMark_ = MakeLabel(this, QStringLiteral("UnsavedMark"), QStringLiteral("● Nicht gespeicherte Änderungen"),
+                             ArialFont(13, true), 400, 675, 320, 16);
+    SetTextColour(unsavedMark_, QColor(192, 0, 0));
+    unsavedMark_->setToolTip(QStringLiteral("Die Datei hat Änderungen, die noch nicht gespeichert sind (Strg+S)"));
+    unsavedMark_->hide();
 }
 
-int TFrmMain::SelectedRow() const
+const std::vector<TFinding>& TFrmMain::Findings() const
 {
-    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
-    return selected.isEmpty() ? -1 : ListBox1->row(selected.constFirst());
-}
-
-void TFrmMain::NewEntryClick()
-{
-    if (!newEntryButton_->isEnabled())
-        return;
-    ShowAfterChange(Workspace.NewEntry(SelectedRow()));
-    // Typing replaces the new name at once.
-    QLineEdit* name = entryPanel_->FieldEdit(TEditField::Name);
-    name->setFocus(Qt::OtherFocusReason);
-    name->selectAll();
-}
-
-void TFrmMain::DuplicateClick()
-{
-    if (duplicateButton_->isEnabled())
-        ShowAfterChange(Workspace.Duplicate(SelectedRow()));
-}
-
-void TFrmMain::DeleteClick()
-{
-    if (deleteButton_->isEnabled())
-        ShowAfterChange(Workspace.Delete(SelectedRow()));
-}
-
-void TFrmMain::UndoClick()
-{
-    if (Workspace.CanUndo())
-        ShowAfterChange(Workspace.Undo());
-}
-
-void TFrmMain::RedoClick()
-{
-    if (Workspace.CanRedo())
-        ShowAfterChange(Workspace.Redo());
-}
-
-void TFrmMain::SearchChange(const QString& text)
-{
-    destinations_->Filter(text);
-    // The destination being edited stays in view.
-    if (const int row = SelectedRow(); row >= 0)
-        ListBox1->scrollToItem(ListBox1->item(row));
-}
-
-void TFrmMain::ShowAfterChange(int entry)
-{
-    destinations_->Follow(Workspace.LastListChange());
-    destinations_->RefreshName(entry);
-    destinations_->ShowSelected(entry);
-    if (entry >= 0)
-        entryPanel_->Select(entry);
-    else
-        entryPanel_->ShowNothing();
-    UpdateEntryActions();
-    ScheduleCheck();
-}
-
-void TFrmMain::ScheduleCheck()
-{
-    // A file of a million lines takes a tenth of a second to check: it
-    // waits for a pause in the changes. Real files take under a millisecond.
-    constexpr std::int32_t kLargeFile = 100'000;
-    checkTimer_->start(Workspace.Document.Lines.LineCount() > kLargeFile ? 400 : 0);
-}
-
-void TFrmMain::RunCheck()
-{
-    checkTimer_->stop();
-    findings_ = CheckFile(Workspace.Document.Lines, Workspace.Index);
-    const TFindingCounts counts = CountFindings(findings_);
-    const bool clean = counts.errors == 0 && counts.notes == 0;
-    checkButton_->setText(clean ? QStringLiteral("Prüfung: nichts gefunden")
-                                : QString::fromStdString(CountText(counts)));
-    QPalette palette = checkButton_->palette();
-    palette.setColor(QPalette::ButtonText, counts.errors > 0 ? QColor(192, 0, 0) : WindowTextColour());
-    checkButton_->setPalette(palette);
-    if (findingsWindow_->isVisible())
-        findingsWindow_->ShowFindings(findings_);
-}
-
-void TFrmMain::CheckButtonClick()
-{
-    if (checkTimer_->isActive())
-        RunCheck();
-    findingsWindow_->ShowFindings(findings_);
-    findingsWindow_->show();
-    findingsWindow_->raise();
-    findingsWindow_->activateWindow();
+    return check_->Findings();
 }
 
 void TFrmMain::SelectEntry(int entry)
 {
     if (entry < 0 || entry >= ListBox1->count())
         return;
-    destinations_->ShowSelected(entry);
-    ListBox1Click(entry);
-}
-
-void TFrmMain::UpdateEntryActions()
-{
-    const int row = SelectedRow();
-    const bool loaded = Workspace.SaveEnabled;
-    const bool canNew = loaded && Workspace.WhyNoNewEntry(row) == TEntryRefusal::None;
-    const bool canDuplicate = loaded && Workspace.WhyNoDuplicate(row) == TEntryRefusal::None;
-    const bool canDelete = loaded && Workspace.WhyNoDelete(row) == TEntryRefusal::None;
-    const std::pair<QPushButton*, QAction*> controls[] = {{newEntryButton_, newEntryAction_},
-                                                          {duplicateButton_, duplicateAction_},
-                                                          {deleteButton_, deleteAction_},
-                                                          {undoButton_, undoAction_},
-                                                          {redoButton_, redoAction_}};
-    const bool enabled[] = {canNew, canDuplicate, canDelete, Workspace.CanUndo(), Workspace.CanRedo()};
-    for (std::size_t i = 0; i < std::size(controls); ++i) {
-        controls[i].first->setEnabled(enabled[i]);
-        controls[i].second->setEnabled(enabled[i]);
-    }
+    Workspace.Select(entry);
 }
 
 void TFrmMain::Button5Click()
 {
-    const QString folder = PathToQString(FolderFromSettings(FrmEinstellungen->Settings().SaveFolder));
+    SaveWithDialog();
+}
+
+bool TFrmMain::SaveWithDialog()
+{
+    const QString folder = PathToQString(FolderFromSettings(links_.Settings().SaveFolder));
     const QString initialName = PathToQString(Workspace.KeptSaveName);
     const std::optional<QString> chosen = Desktop().SaveFile(kSaveTitle, kHofFilter, folder, initialName);
     // A cancelled dialog saves nothing.
     if (!chosen)
-        return;
-    const std::filesystem::path chosenPath = PathFromQString(QDir::toNativeSeparators(*chosen));
-    const bool saved = Workspace.Save(chosenPath);
-    // The field names the file that was written or tried, whatever came of
-    // it: the save names it before it writes.
-    Edit8->setText(PathToQString(Workspace.SavedFile));
-    if (saved)
+        return false;
+    return SaveTo(PathFromQString(QDir::toNativeSeparators(*chosen)));
+}
+
+void TFrmMain::SaveAgain()
+{
+    if (Workspace.LastSavedFile().empty())
+        SaveWithDialog();
+    else
+        SaveTo(Workspace.LastSavedFile());
+}
+
+bool TFrmMain::SaveTo(const std::filesystem::path& chosen)
+{
+    const bool saved = Workspace.Save(chosen);
+    if (saved) {
         Desktop().MessageBox(QStringLiteral("Die Datei wurde erfolgreich abgespeichert."),
                              QStringLiteral("Datei gespeichert"), TMessageIcon::Information);
-    else
-        Desktop().MessageBox(QStringLiteral("Die Datei konnte nicht gespeichert werden."),
-                             QStringLiteral("Konnte nicht speichern"), TMessageIcon::Warning);
+        return true;
+    }
+    // The save's own sentence, and beneath it what stopped the save.
+    QString text = QStringLiteral("Die Datei konnte nicht gespeichert werden.");
+    if (!Workspace.SaveFailure.empty())
+        text += QStringLiteral("\n\n") + QString::fromStdString(Workspace.SaveFailure);
+    Desktop().MessageBox(text, QStringLiteral("Konnte nicht speichern"), TMessageIcon::Warning);
+    return false;
 }
 
 } // namespace velmora

@@ -1,8 +1,11 @@
 #pragma once
 // The main window: the three steps (load, choose and edit, save), the button
-// panel, the link tiles and the developer credit line. Its handlers pass the
-// user's actions on to the destination-file model; the entry panel shows
-// what the entry editor reports.
+// panel, the link tiles and the developer credit line, and the wiring of its
+// controls. Its handlers pass the user's actions on to the workspace; its
+// parts follow what the workspace announces: the list (TDestinationList),
+// the entry fields (TEntryPanel), the entry actions (TEntryActions), the
+// search (TSearchField) and the check (TCheckButton). Unsaved changes are
+// never given up without a question.
 
 #include "check/FileCheck.h"
 #include "hof/HofWorkspace.h"
@@ -10,26 +13,30 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
-class QAction;
-class QTimer;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 
 namespace velmora {
 
+class TCheckButton;
 class TClickLabel;
 class TDestinationList;
 class TDropFilter;
+class TEntryActions;
 class TEntryPanel;
-class TFindingsWindow;
 class TFrozenLook;
+class TSearchField;
+class TWindowLinks;
 
-class TFrmMain : public QWidget {
+class TFrmMain : public QWidget, public TDocumentObserver {
     Q_OBJECT
 public:
-    explicit TFrmMain(QWidget* parent = nullptr);
+    explicit TFrmMain(TWindowLinks& links);
     ~TFrmMain() override;
+    TFrmMain(const TFrmMain&) = delete;
+    TFrmMain& operator=(const TFrmMain&) = delete;
 
     // --- Handlers, named as in the form the program was first drawn in
     // (ui/README.md has the whole table) ---
@@ -73,23 +80,24 @@ public:
     void s_2Click();
     void Button5Click(); // step 3 "Durchsuchen...": the save dialog, the write, its message
     // A destination file dropped from the file manager: step 1 without the
-    // dialog.
+    // dialog, after the question about unsaved changes.
     void FormDropFile(const QString& file);
+    // A file named on the command line: loaded as a dropped file is.
+    void OpenGivenFile(const QString& file);
+    // Strg+S: saves again to the file saved last since the load, as step 3
+    // does; before the first save, step 3's dialog.
+    void SaveAgain();
 
-    // --- Making, copying and deleting destinations, undo and redo, search
-    // (the controls beside the list; they are not of the original form) ---
-    void NewEntryClick();
-    void DuplicateClick();
-    void DeleteClick();
-    void UndoClick();
-    void RedoClick();
-    void SearchChange(const QString& text);
-    // The check of the whole file, beside step 3: opens its findings.
-    void CheckButtonClick();
     // Selects the destination of entry k, as a click into the list does
     // (a finding chosen in the findings window).
     void SelectEntry(int entry);
-    const std::vector<TFinding>& Findings() const { return findings_; }
+    const std::vector<TFinding>& Findings() const;
+    // The parts beside the list (they are not of the original form).
+    TEntryActions& EntryActions() const { return *entryActions_; }
+    TSearchField& Search() const { return *search_; }
+    TCheckButton& Check() const { return *check_; }
+
+    void DocumentChanged(const TDocumentChange& change) override;
 
     // How long typing must pause before the next keystroke is an undo step
     // of its own.
@@ -113,19 +121,15 @@ private:
     void SetTabOrder();
     void WireEvents();
     void WireLinkTile(TClickLabel* icon, TClickLabel* caption, void (TFrmMain::*handler)());
-    void BuildEntryActions();
+    void BuildShortcuts();
     void LoadChosenFile(const QString& chosen);
-    void ShowLoadedFile();
-    // After new, duplicate, delete, undo or redo: the list follows the
-    // document, and the entry the step left selected is shown.
-    void ShowAfterChange(int entry);
-    // The controls of the entry actions as the selection and history allow.
-    void UpdateEntryActions();
-    // The check runs once the current event is done, so that a burst of
-    // changes costs one check.
-    void ScheduleCheck();
-    void RunCheck();
-    int SelectedRow() const;
+    // Whether the work may go on where unsaved changes would be given up:
+    // asks "Speichern", "Verwerfen" or "Abbrechen" when there are any.
+    bool ConfirmUnsaved();
+    // Step 3's dialog and save; true when the file was written.
+    bool SaveWithDialog();
+    // The save to a path and its message box; true when it was written.
+    bool SaveTo(const std::filesystem::path& chosen);
 
     // The open dialog keeps the name of its last confirmed use.
     QString openFileName_;
@@ -139,29 +143,19 @@ private:
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit8 = nullptr;
     QListWidget* ListBox1 = nullptr;
-    QPushButton* newEntryButton_ = nullptr;
-    QPushButton* duplicateButton_ = nullptr;
-    QPushButton* deleteButton_ = nullptr;
-    QPushButton* undoButton_ = nullptr;
-    QPushButton* redoButton_ = nullptr;
-    QLineEdit* searchEdit_ = nullptr;
-    QAction* newEntryAction_ = nullptr;
-    QAction* duplicateAction_ = nullptr;
-    QAction* deleteAction_ = nullptr;
-    QAction* undoAction_ = nullptr;
-    QAction* redoAction_ = nullptr;
+    // Shown near step 3 while the document differs from what was last
+    // loaded or saved.
+    QLabel* unsavedMark_ = nullptr;
+    TWindowLinks& links_;
     TDestinationList* destinations_ = nullptr;
-    QPushButton* checkButton_ = nullptr;
-    TFindingsWindow* findingsWindow_ = nullptr;
-    QTimer* checkTimer_ = nullptr;
-    std::vector<TFinding> findings_;
+    TEntryActions* entryActions_ = nullptr;
+    TSearchField* search_ = nullptr;
+    TCheckButton* check_ = nullptr;
     QElapsedTimer typingClock_;
     int typingPause_ = 1000;
     TEntryPanel* entryPanel_ = nullptr;
     TDropFilter* dropFilter_ = nullptr;
     TFrozenLook* frozenLook_ = nullptr;
 };
-
-extern TFrmMain* FrmMain;
 
 } // namespace velmora

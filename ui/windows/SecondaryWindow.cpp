@@ -2,15 +2,15 @@
 
 #include "ui/system/HandlerGuard.h"
 #include "ui/widgets/Style.h"
-#include "ui/windows/WindowHandOver.h"
+#include "ui/windows/WindowLinks.h"
 #include "ui/system/WindowTitle.h"
 
 #include <QCloseEvent>
 
 namespace velmora {
 
-TSecondaryWindow::TSecondaryWindow(const QString& name, int width, int height)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TSecondaryWindow::TSecondaryWindow(TWindowLinks& links, const QString& name, int width, int height)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), links_(links)
 {
     setObjectName(name);
     setWindowTitle(QString());
@@ -26,7 +26,7 @@ void TSecondaryWindow::showEvent(QShowEvent* event)
 void TSecondaryWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    RunGuarded([this] { EnableMainUnlessSecondaryVisible(this); });
+    RunGuarded([this] { links_.SecondaryClosed(this); });
 }
 
 } // namespace velmora

@@ -7,10 +7,12 @@
 
 namespace velmora {
 
+class TWindowLinks;
+
 class TSecondaryWindow : public QWidget {
     Q_OBJECT
 public:
-    TSecondaryWindow(const QString& name, int width, int height);
+    TSecondaryWindow(TWindowLinks& links, const QString& name, int width, int height);
 
 protected:
     // The empty title stays empty on the title bar.
@@ -19,6 +21,11 @@ protected:
     // the window like they do; the main window comes back once no secondary
     // window is left on the screen.
     void closeEvent(QCloseEvent* event) override;
+
+    TWindowLinks& Links() const { return links_; }
+
+private:
+    TWindowLinks& links_;
 };
 
 } // namespace velmora

@@ -1,0 +1,75 @@
+#include "ui/windows/CheckButton.h"
+
+#include "ui/system/HandlerGuard.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Style.h"
+#include "ui/windows/FindingsWindow.h"
+
+#include "hof/HofWorkspace.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+namespace velmora {
+
+TCheckButton::TCheckButton(QWidget* window, THofWorkspace& workspace) : QObject(window), workspace_(workspace)
+{
+    button_ = MakeButton(window, QStringLiteral("CheckButton"), QStringLiteral("Datei prüfen"), 555, 719, 166, 24);
+    button_->setToolTip(QStringLiteral("Die ganze Datei auf das prüfen, was der Simulator ohne Meldung falsch liest"));
+    button_->setEnabled(false);
+    connect(button_, &QPushButton::clicked, this, Guarded([this] { CheckButtonClick(); }));
+    findingsWindow_ = new TFindingsWindow(window);
+    connect(findingsWindow_, &TFindingsWindow::entryChosen, this, &TCheckButton::entryChosen);
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    timer_->setInterval(0);
+    connect(timer_, &QTimer::timeout, this, Guarded([this] { RunCheck(); }));
+    workspace_.Subscribe(this);
+}
+
+TCheckButton::~TCheckButton()
+{
+    workspace_.Unsubscribe(this);
+}
+
+void TCheckButton::DocumentChanged(const TDocumentChange& change)
+{
+    if (change.kind == TDocumentChange::TKind::Loaded)
+        button_->setEnabled(workspace_.SaveEnabled);
+    if (change.ChangesBytes())
+        ScheduleCheck();
+}
+
+void TCheckButton::ScheduleCheck()
+{
+    // A file of a million lines takes a tenth of a second to check: it
+    // waits for a pause in the changes. Real files take under a millisecond.
+    constexpr std::int32_t kLargeFile = 100'000;
+    timer_->start(workspace_.Document.Lines.LineCount() > kLargeFile ? 400 : 0);
+}
+
+void TCheckButton::RunCheck()
+{
+    timer_->stop();
+    findings_ = CheckFile(workspace_.Document.Lines, workspace_.Index);
+    const TFindingCounts counts = CountFindings(findings_);
+    const bool clean = counts.errors == 0 && counts.notes == 0;
+    button_->setText(clean ? QStringLiteral("Prüfung: nichts gefunden") : QString::fromStdString(CountText(counts)));
+    QPalette palette = button_->palette();
+    palette.setColor(QPalette::ButtonText, counts.errors > 0 ? QColor(192, 0, 0) : WindowTextColour());
+    button_->setPalette(palette);
+    if (findingsWindow_->isVisible())
+        findingsWindow_->ShowFindings(findings_);
+}
+
+void TCheckButton::CheckButtonClick()
+{
+    if (timer_->isActive())
+        RunCheck();
+    findingsWindow_->ShowFindings(findings_);
+    findingsWindow_->show();
+    findingsWindow_->raise();
+    findingsWindow_->activateWindow();
+}
+
+} // namespace velmora

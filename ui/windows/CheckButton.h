@@ -1,0 +1,52 @@
+#pragma once
+// The check of the whole file, beside step 3: the button shows the count of
+// findings and opens the findings window. The check runs again after every
+// change the workspace announces, once the burst of changes is over.
+
+#include "check/FileCheck.h"
+#include "hof/DocumentChange.h"
+
+#include <QObject>
+
+#include <vector>
+
+class QPushButton;
+class QTimer;
+class QWidget;
+
+namespace velmora {
+
+class TFindingsWindow;
+class THofWorkspace;
+
+class TCheckButton : public QObject, public TDocumentObserver {
+    Q_OBJECT
+public:
+    TCheckButton(QWidget* window, THofWorkspace& workspace);
+    ~TCheckButton() override;
+    TCheckButton(const TCheckButton&) = delete;
+    TCheckButton& operator=(const TCheckButton&) = delete;
+
+    QPushButton* Button() const { return button_; }
+    const std::vector<TFinding>& Findings() const { return findings_; }
+    // Opens the findings, checked up to the last change.
+    void CheckButtonClick();
+
+    void DocumentChanged(const TDocumentChange& change) override;
+
+signals:
+    // A finding about this destination was chosen in the findings window.
+    void entryChosen(int entry);
+
+private:
+    void ScheduleCheck();
+    void RunCheck();
+
+    THofWorkspace& workspace_;
+    QPushButton* button_ = nullptr;
+    TFindingsWindow* findingsWindow_ = nullptr;
+    QTimer* timer_ = nullptr;
+    std::vector<TFinding> findings_;
+};
+
+} // namespace velmora
