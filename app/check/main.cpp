@@ -7,6 +7,7 @@
 #include "check/FileCheck.h"
 #include "hof/Errors.h"
 #include "hof/FileAccess.h"
+#include "hof/GermanTexts.h"
 #include "hof/HofIndex.h"
 #include "hof/LineList.h"
 #include "hof/LoadCheck.h"
@@ -113,8 +114,13 @@ int main(int argc, char** argv)
             CheckLoadableText(bytes, file.path);
         } catch (const EVelmoraError& failure) {
             std::fflush(stdout);
-            // The message names the file.
-            Write(stderr, "velmora-check: " + std::string(failure.what()) + "\n");
+            // Each message names the file, in German.
+            std::string message = failure.what();
+            if (const auto* refused = dynamic_cast<const EFileRefused*>(&failure); !refused) {
+                if (const auto* open = dynamic_cast<const EFOpenError*>(&failure))
+                    message = texts::WhyNotRead(file.path, ProblemOf(open->Code()), SystemErrorText(open->Code()));
+            }
+            Write(stderr, "velmora-check: " + message + "\n");
             ++unreadable;
             continue;
         }

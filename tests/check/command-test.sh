@@ -70,6 +70,7 @@ run clean.hof
 run missing.hof faulty.hof
 [ "$status" = 2 ] || fail "an unreadable file: exit status $status instead of 2"
 grep -q 'missing.hof' err || fail "standard error does not name the unreadable file: $(cat err)"
+grep -q 'kann nicht gelesen werden. Es gibt sie nicht.' err || fail "the failure is not said in German: $(cat err)"
 [ "$(grep -c '^faulty.hof:' out)" = 3 ] || fail "the readable file was not checked: $(cat out)"
 [ "$(tail -n 1 out)" = "1 Datei geprüft, 1 nicht lesbar: 2 Fehler, 1 Hinweis." ] || fail "closing line: $(tail -n 1 out)"
 mkdir folder.hof
