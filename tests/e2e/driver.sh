@@ -45,12 +45,15 @@ else
   start_xvfb
 fi
 
-# start_program: the program from its folder, in the background (app_pid).
+# start_program [FILE]: the program from its folder, in the background
+# (app_pid); FILE (a path of this system) goes to it as its argument.
 start_program() {
+  local arguments=()
+  [ $# -gt 0 ] && arguments=("$(dialog_path "$1")")
   if [[ $exe == *.exe ]]; then
-    "$wine" "$work/prog/velmora.exe" >"$work/app.log" 2>&1 &
+    "$wine" "$work/prog/velmora.exe" "${arguments[@]}" >>"$work/app.log" 2>&1 &
   else
-    QT_QPA_PLATFORM=xcb "$work/prog/velmora" >"$work/app.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb "$work/prog/velmora" "${arguments[@]}" >>"$work/app.log" 2>&1 &
   fi
   app_pid=$!
 }
