@@ -21,7 +21,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DEST
 if(UNIX AND NOT APPLE)
   # Linux uses the system's Qt 6 (Debian 12: libqt6widgets6 and what it
   # pulls in), so the folder carries no libraries.
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/linux/velmora.desktop DESTINATION .)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/linux/velmora.desktop ${PROJECT_SOURCE_DIR}/packaging/linux/velmora-hof.xml
+          DESTINATION .)
   install(PROGRAMS ${PROJECT_SOURCE_DIR}/packaging/linux/install-menu.sh DESTINATION .)
   install(FILES ${PROJECT_SOURCE_DIR}/assets/app_icon_256.png DESTINATION . RENAME velmora.png)
   install(FILES ${PROJECT_SOURCE_DIR}/assets/app_icon_48.png DESTINATION . RENAME velmora-48.png)

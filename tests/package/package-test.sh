@@ -33,7 +33,7 @@ tar -xzf "$archive" -C "$unpacked"
 prog="$unpacked/$name"
 
 # --- The folder: exactly these entries, ns among them and empty.
-expected_entries=$(printf '%s\n' LICENSE README.md install-menu.sh ns velmora velmora-48.png velmora-check velmora.desktop velmora.png)
+expected_entries=$(printf '%s\n' LICENSE README.md install-menu.sh ns velmora velmora-48.png velmora-check velmora-hof.xml velmora.desktop velmora.png)
 entries=$(cd "$prog" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort)
 [ "$entries" = "$expected_entries" ] ||
   fail "the folder holds"$'\n'"$entries"$'\n'"instead of"$'\n'"$expected_entries"
@@ -69,11 +69,14 @@ export HOME="$work/home" XDG_DATA_HOME="$work/data"
 menu_entry="$XDG_DATA_HOME/applications/velmora.desktop"
 sh "$prog/install-menu.sh" >/dev/null || fail "install-menu.sh failed"
 [ -f "$menu_entry" ] || fail "install-menu.sh wrote no menu entry"
-grep -qxF "Exec=\"$prog/velmora\"" "$menu_entry" || fail "menu entry: wrong Exec: $(grep '^Exec=' "$menu_entry")"
+grep -qxF "Exec=\"$prog/velmora\" %f" "$menu_entry" || fail "menu entry: wrong Exec: $(grep '^Exec=' "$menu_entry")"
+grep -qxF 'MimeType=application/x-omsi-hof;' "$menu_entry" || fail "menu entry: no .hof type"
+[ -f "$XDG_DATA_HOME/mime/packages/velmora-hof.xml" ] || fail "install-menu.sh did not declare the .hof type"
 grep -qxF "Icon=$prog/velmora.png" "$menu_entry" || fail "menu entry: wrong Icon: $(grep '^Icon=' "$menu_entry")"
 grep -qxF 'Name=Velmora' "$menu_entry" || fail "menu entry: no Name"
 sh "$prog/install-menu.sh" --uninstall >/dev/null || fail "install-menu.sh --uninstall failed"
 [ ! -e "$menu_entry" ] || fail "install-menu.sh --uninstall left the menu entry"
+[ ! -e "$XDG_DATA_HOME/mime/packages/velmora-hof.xml" ] || fail "install-menu.sh --uninstall left the .hof type"
 
 # --- The program from the unpacked folder, started from a folder with an ns
 # of its own: it must write beside itself, not into the current folder.

@@ -55,7 +55,7 @@ zip_file=$(VELMORA_WINDOWS_TESTS=ON bash "$root/scripts/build-windows.sh" "$buil
 # the window rule, the main window's dialogs, messages and round trip, the
 # settings window (folders with "\" and drive letters) and the layout (also
 # at 150 % below). The others test what does not differ from Linux.
-ui_tests=(StartupTest WindowRuleTest MainWindowTest SettingsWindowTest LayoutTest)
+ui_tests=(StartupTest WindowRuleTest MainWindowTest SettingsWindowTest LayoutTest UnsavedChangesTest)
 cmake --build "$build" -j "$(nproc)" --target velmora_model_tests velmora_test_helper "${ui_tests[@]}"
 
 stage "Wine session (Xvfb, prefix, fonts)"
@@ -91,6 +91,7 @@ fi
 bash "$root/tests/e2e/windows.sh" "$build/app/velmora.exe" "$root/examples/beispiel.hof"
 bash "$root/tests/e2e/entryactions.sh" "$build/app/velmora.exe" "$root/examples/beispiel.hof" \
   "$root/tests/e2e/beispiel-actions-expected.hof"
+bash "$root/tests/e2e/unsaved.sh" "$build/app/velmora.exe" "$root/examples/beispiel.hof"
 
 stage "velmora-check.exe under Wine"
 # Its lines, exit statuses, JSON and help, as UTF-8 bytes.
