@@ -75,6 +75,11 @@ private:
             return ReadStopList(i);
         if (keyword == kHeaderGlobalStrings)
             return ReadGlobalStrings(i);
+        if (keyword == kHeaderServiceTrip) {
+            if (i + 1 < count_ && sections_.serviceTripName < 0)
+                sections_.serviceTripName = i + 1;
+            return i + 1;
+        }
         if (keyword == kBusStopCountKey && i + 1 < count_ && !sections_.busStopStringCount &&
             IsNumber(lines_.LineView(i + 1))) {
             const std::uint64_t value = NumberOf(lines_.LineView(i + 1));
@@ -89,6 +94,7 @@ private:
         if (i + 1 >= count_)
             return i + 1;
         sections_.busStopNames.push_back(Trimmed(lines_.LineView(i + 1)));
+        sections_.busStopLines.push_back(i + 1);
         return i + 2;
     }
 
@@ -115,6 +121,7 @@ private:
                 continue;
             list.rows.push_back(row);
             sections_.busStopNames.push_back(Trimmed(ColumnOf(line, 0)));
+            sections_.busStopLines.push_back(row);
         }
         sections_.busStopLists.push_back(std::move(list));
         return row;
@@ -145,18 +152,37 @@ private:
             next = i + 2;
             if (IsNumber(count)) {
                 list.count = NumberOf(count);
+                bool emptyName = false;
                 while (next < count_ && static_cast<std::uint64_t>(list.names) < *list.count) {
                     if (lines_.LineView(next).starts_with('[')) {
                         list.cutBy = next;
                         break;
                     }
+                    emptyName = emptyName || Trimmed(lines_.LineView(next)).empty();
                     ++list.names;
                     ++next;
                 }
+                // Names after an empty line are not "before the first empty line".
+                if (static_cast<std::uint64_t>(list.names) == *list.count && !emptyName)
+                    list.beyondCount = NamesBeyond(next);
             }
         }
         sections_.stopLists.push_back(list);
         return next;
+    }
+
+    // Lines from line on that read like stop names: neither empty (once
+    // trimmed) nor starting with "[".
+    std::int32_t NamesBeyond(std::int32_t line) const
+    {
+        std::int32_t names = 0;
+        for (; line < count_; ++line) {
+            const std::string_view text = lines_.LineView(line);
+            if (text.starts_with('[') || Trimmed(text).empty())
+                break;
+            ++names;
+        }
+        return names;
     }
 
     std::int32_t ReadGlobalStrings(std::int32_t i)

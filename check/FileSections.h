@@ -18,6 +18,7 @@ inline constexpr std::string_view kHeaderTrip = "[infosystem_trip]";
 inline constexpr std::string_view kHeaderStopList = "[infosystem_busstop_list]";
 inline constexpr std::string_view kHeaderGlobalStrings = "[global_strings]";
 inline constexpr std::string_view kBusStopCountKey = "stringcount_busstop";
+inline constexpr std::string_view kHeaderServiceTrip = "[servicetrip]";
 
 // Lines of a trip after its "[infosystem_trip]".
 enum class TTripField : std::int32_t { Code = 1, Name = 2, Destination = 3, Line = 4 };
@@ -39,6 +40,10 @@ struct TStopList {
     // The line starting with "[" that ended the names before the count was
     // reached, or -1 (the count was reached, or the file ended first).
     std::int32_t cutBy = -1;
+    // Once the count is reached: how many more names follow before the next
+    // line starting with "[", an empty line or the end. The simulator never
+    // reads them.
+    std::int32_t beyondCount = 0;
 };
 
 struct TBusStopList {
@@ -52,10 +57,15 @@ struct TFileSections {
     // The bus stops' names, trimmed: the line after "[addbusstop]", or
     // column 0 of a bus-stop list's row. Views into the lines.
     std::vector<std::string_view> busStopNames;
+    // The line of each of them (the identifier line, or the row).
+    std::vector<std::int32_t> busStopLines;
     std::vector<TBusStopList> busStopLists;
     std::vector<TTrip> trips;
     std::vector<TStopList> stopLists;
     std::optional<std::int32_t> busStopStringCount;
+    // The line after the first "[servicetrip]": the name of the destination
+    // the bus shows on a service trip; -1 when there is none.
+    std::int32_t serviceTripName = -1;
 };
 
 TFileSections ReadSections(const TLineList& lines);
