@@ -1,6 +1,5 @@
 #include "FileCheck.h"
 
-#include "FileSections.h"
 #include "StopSuggestion.h"
 
 #include "hof/Cp1252.h"
@@ -39,8 +38,11 @@ std::string Quoted(std::string_view bytes)
 class TFileChecker {
 public:
     TFileChecker(const TLineList& lines, const THofIndex& index)
-        : lines_(lines), index_(index), sections_(ReadSections(lines))
+        : lines_(lines), index_(index), sections_(index.Sections())
     {
+        stopNames_.reserve(sections_.Stops().size());
+        for (std::size_t k = 0; k < sections_.Stops().size(); ++k)
+            stopNames_.push_back(sections_.IdentifierAt(lines, static_cast<std::int32_t>(k)));
     }
 
     std::vector<TFinding> Run()
@@ -224,13 +226,13 @@ private:
 
     void CheckBusStopLists()
     {
-        for (const TBusStopList& list : sections_.busStopLists) {
+        for (const TBusStopList& list : sections_.BusStopLists()) {
             if (!list.closed)
                 ReportListNotClosed(kHeaderBusStopList, list.header, list.end);
-            if (!sections_.busStopStringCount)
+            if (!sections_.BusStopStringCount())
                 continue;
             for (const std::int32_t row : list.rows)
-                CheckStringsBeyond(texts::BusStopStringsBeyondCount, row, -1, 1, *sections_.busStopStringCount);
+                CheckStringsBeyond(texts::BusStopStringsBeyondCount, row, -1, 1, *sections_.BusStopStringCount());
         }
     }
 
@@ -243,7 +245,7 @@ private:
     void CheckTrips()
     {
         std::unordered_map<std::string_view, std::int32_t> tripCodes;
-        for (const TTrip& trip : sections_.trips) {
+        for (const TTrip& trip : sections_.Trips()) {
             const std::string_view code = TripCode(trip);
             if (trip.lastLine >= trip.header + static_cast<std::int32_t>(TTripField::Code)) {
                 const auto [first, isNew] = tripCodes.try_emplace(CodeKey(code), trip.header);
@@ -262,12 +264,12 @@ private:
 
     void CheckStopLists()
     {
-        const std::unordered_set<std::string_view> stops(sections_.busStopNames.begin(), sections_.busStopNames.end());
-        TStopSuggester suggester(sections_.busStopNames);
+        const std::unordered_set<std::string_view> stops(stopNames_.begin(), stopNames_.end());
+        TStopSuggester suggester(stopNames_);
 
-        for (const TStopList& list : sections_.stopLists) {
+        for (const TStopList& list : sections_.StopLists()) {
             const std::string_view trip =
-                list.trip >= 0 ? TripCode(sections_.trips[static_cast<std::size_t>(list.trip)]) : std::string_view();
+                list.trip >= 0 ? TripCode(sections_.Trips()[static_cast<std::size_t>(list.trip)]) : std::string_view();
             if (list.countLine < 0 || !list.count) {
                 Add(TFindingKey::StopCount, list.countLine < 0 ? list.header : list.countLine, -1,
                     texts::StopCountNoNumber(list.countLine < 0 ? std::string() : Quoted(Line(list.countLine))));
@@ -317,11 +319,11 @@ private:
     void CheckBusStops()
     {
         std::unordered_map<std::string_view, std::int32_t> first;
-        for (std::size_t k = 0; k < sections_.busStopNames.size(); ++k) {
-            const std::string_view name = sections_.busStopNames[k];
+        for (std::size_t k = 0; k < stopNames_.size(); ++k) {
+            const std::string_view name = stopNames_[k];
             if (name.empty())
                 continue;
-            const std::int32_t line = sections_.busStopLines[k];
+            const std::int32_t line = sections_.Stops()[k].IdentifierLine();
             const auto [earlier, isNew] = first.try_emplace(name, line);
             if (!isNew)
                 Add(TFindingKey::DuplicateStop, line, -1, texts::DuplicateStop(Quoted(name), Shown(earlier->second)));
@@ -330,21 +332,24 @@ private:
 
     void CheckServiceTrip()
     {
-        if (sections_.serviceTripName < 0)
+        const std::int32_t serviceTrip = sections_.ServiceTripName();
+        if (serviceTrip < 0)
             return;
-        const std::string_view name = Trimmed(Line(sections_.serviceTripName));
+        const std::string_view name = Trimmed(Line(serviceTrip));
         if (name.empty())
             return;
         for (std::int32_t entry = 0; entry < index_.Count(); ++entry) {
             if (Trimmed(index_.CurrentField(lines_, entry, TField::Name)) == name)
                 return;
         }
-        Add(TFindingKey::ServiceTripMissing, sections_.serviceTripName, -1, texts::ServiceTripMissing(Quoted(name)));
+        Add(TFindingKey::ServiceTripMissing, serviceTrip, -1, texts::ServiceTripMissing(Quoted(name)));
     }
 
     const TLineList& lines_;
     const THofIndex& index_;
-    const TFileSections sections_;
+    const TStopTripIndex& sections_;
+    // The bus stops' identifiers, trimmed, in the order of the index.
+    std::vector<std::string_view> stopNames_;
     // Each destination code (as CodeKey gives it) and the first destination
     // (its entry) that has it.
     std::unordered_map<std::string_view, std::int32_t> codes_;
