@@ -105,7 +105,10 @@ std::string MisspeltFile(std::int64_t stops, int edits)
             // One letter of the word or a digit changed, added or left out.
             switch (n % 4) {
             case 0: name[static_cast<std::size_t>(n % 11)] = 'x'; break;
-            case 1: name.insert(static_cast<std::size_t>(n % 17), "e"); break;
+            case 1:
+                name = name.substr(0, static_cast<std::size_t>(n % 17)) + "e" +
+                       name.substr(static_cast<std::size_t>(n % 17));
+                break;
             case 2: name.erase(static_cast<std::size_t>(n % 17), 1); break;
             default: name += "a"; break;
             }
