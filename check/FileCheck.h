@@ -31,8 +31,11 @@ enum class TFindingKey {
     CodeNotNumeric,
     StringsBeyondCount,
     DisplayOverflow,
+    StopCountShort,
+    DuplicateStop,
+    ServiceTripMissing,
 };
-inline constexpr int kFindingKeyCount = 11;
+inline constexpr int kFindingKeyCount = 14;
 
 struct TFinding {
     std::int32_t line = 0; // counted from 1: the line the fault stands on
@@ -42,6 +45,9 @@ struct TFinding {
     // The destination the finding is about, as its entry in the index, or
     // -1 when it is about no destination (a trip, a list, a bus stop).
     std::int32_t entry = -1;
+    // What the finding most likely means, when that is clear: for
+    // trip-stop-missing the bus stop meant (UTF-8). Empty when there is none.
+    std::string suggestion;
 };
 
 // Every finding of the file, in file order (findings on the same line in

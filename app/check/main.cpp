@@ -52,6 +52,7 @@ std::string HelpText()
                        "Optionen:\n"
                        "  --json   statt der Zeilen ein JSON-Array von Objekten\n"
                        "           {\"file\", \"line\", \"severity\": \"error\"|\"note\", \"key\", \"message\"},\n"
+                       "           bei einer Haltestelle, die wohl gemeint ist, dazu \"suggestion\"\n"
                        "           Texte in UTF-8, ohne Schlusszeile\n"
                        "  --help   diese Hilfe\n"
                        "\n"
