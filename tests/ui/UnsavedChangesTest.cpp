@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <functional>
 
 using namespace velmora;
 using namespace velmora::uitest;
@@ -100,42 +99,33 @@ void UnsavedChangesTest::TheMarkFollowsTheSavedState()
     QCOMPARE(FrmMain->windowTitle(), QStringLiteral("Velmora"));
 }
 
-using TWayOut = std::function<void(Fixture&)>;
+// The ways out of a document: the window's close, step 1's button, Strg+O
+// and a dropped file.
+enum class TWayOut { Close, Open, CtrlO, Drop };
 Q_DECLARE_METATYPE(TWayOut)
 Q_DECLARE_METATYPE(TUnsavedAnswer)
 
 void UnsavedChangesTest::EachWayOutAsksAndEachAnswerDoesWhatItSays_data()
 {
     QTest::addColumn<TWayOut>("wayOut");
-    QTest::addColumn<bool>("closes"); // the window closes, or another file loads
     QTest::addColumn<TUnsavedAnswer>("answer");
     QTest::addColumn<bool>("saveDialogAnswered"); // for "Speichern": the save dialog's answer or a cancel
     QTest::addColumn<bool>("goesOn");
-
-    const TWayOut close = [](Fixture&) { FrmMain->close(); };
-    // The open dialog's answer is queued by the test, before the save
-    // dialog's.
-    const TWayOut open = [](Fixture&) { Click(FrmMain, "Button4"); };
-    const TWayOut ctrlO = [](Fixture&) { QTest::keyClick(FrmMain, Qt::Key_O, Qt::ControlModifier); };
-    const TWayOut drop = [](Fixture& f) { FrmMain->FormDropFile(f.Other()); };
     const struct {
         const char* name;
         TWayOut way;
-        bool closes;
-    } ways[] = {{"close", close, true}, {"step 1", open, false}, {"Strg+O", ctrlO, false}, {"drop", drop, false}};
+    } ways[] = {{"close", TWayOut::Close}, {"step 1", TWayOut::Open}, {"Strg+O", TWayOut::CtrlO}, {"drop", TWayOut::Drop}};
     for (const auto& way : ways) {
-        QTest::addRow("%s, Abbrechen", way.name) << way.way << way.closes << TUnsavedAnswer::Cancel << false << false;
-        QTest::addRow("%s, Verwerfen", way.name) << way.way << way.closes << TUnsavedAnswer::Discard << false << true;
-        QTest::addRow("%s, Speichern", way.name) << way.way << way.closes << TUnsavedAnswer::Save << true << true;
-        QTest::addRow("%s, Speichern cancelled", way.name)
-            << way.way << way.closes << TUnsavedAnswer::Save << false << false;
+        QTest::addRow("%s, Abbrechen", way.name) << way.way << TUnsavedAnswer::Cancel << false << false;
+        QTest::addRow("%s, Verwerfen", way.name) << way.way << TUnsavedAnswer::Discard << false << true;
+        QTest::addRow("%s, Speichern", way.name) << way.way << TUnsavedAnswer::Save << true << true;
+        QTest::addRow("%s, Speichern cancelled", way.name) << way.way << TUnsavedAnswer::Save << false << false;
     }
 }
 
 void UnsavedChangesTest::EachWayOutAsksAndEachAnswerDoesWhatItSays()
 {
     QFETCH(TWayOut, wayOut);
-    QFETCH(bool, closes);
     QFETCH(TUnsavedAnswer, answer);
     QFETCH(bool, saveDialogAnswered);
     QFETCH(bool, goesOn);
@@ -144,24 +134,30 @@ void UnsavedChangesTest::EachWayOutAsksAndEachAnswerDoesWhatItSays()
     fixture.TypeALetter();
     const std::string edited = FrmMain->Workspace.Document.Lines.Text();
     const QString saved = fixture.folder.filePath(QStringLiteral("gesichert"));
+    const QString other = fixture.Other();
     fixture.Desktop().AnswerUnsaved(answer);
-    const QString way = QString::fromLatin1(QTest::currentDataTag());
-    if (way.startsWith(QLatin1String("step 1")) || way.startsWith(QLatin1String("Strg+O")))
-        fixture.Desktop().Answer(fixture.Other()); // the open dialog
+    if (wayOut == TWayOut::Open || wayOut == TWayOut::CtrlO)
+        fixture.Desktop().Answer(other); // the open dialog comes first
     if (answer == TUnsavedAnswer::Save) {
         // No file was saved yet: "Speichern" opens step 3's dialog first.
         fixture.Desktop().Answer(saveDialogAnswered ? std::optional<QString>(saved) : std::nullopt);
     }
-    wayOut(fixture);
+    switch (wayOut) {
+    case TWayOut::Close: FrmMain->close(); break;
+    case TWayOut::Open: Click(FrmMain, "Button4"); break;
+    case TWayOut::CtrlO: QTest::keyClick(FrmMain, Qt::Key_O, Qt::ControlModifier); break;
+    case TWayOut::Drop: FrmMain->FormDropFile(other); break;
+    }
 
     QCOMPARE(fixture.Desktop().unsavedQuestions, QStringList{kQuestion});
     if (answer == TUnsavedAnswer::Save) {
+        QVERIFY(!fixture.Desktop().dialogs.empty());
         QCOMPARE(fixture.Desktop().dialogs.back().kind, QStringLiteral("save"));
         QCOMPARE(QFile::exists(saved + QStringLiteral(".hof")), saveDialogAnswered);
         if (saveDialogAnswered)
             QCOMPARE(ReadFileBytes(saved + QStringLiteral(".hof")).toStdString(), edited);
     }
-    if (closes) {
+    if (wayOut == TWayOut::Close) {
         QCOMPARE(FrmMain->isVisible(), !goesOn);
     } else {
         const bool otherLoaded = FrmMain->Workspace.LoadedFile.filename() == "andere.hof";
