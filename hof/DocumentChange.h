@@ -32,7 +32,10 @@ struct TDocumentChange {
     bool ChangesBytes() const { return kind != TKind::Saved && kind != TKind::Selected; }
     // Whether entries came, went or were read anew, so that a list of them
     // must follow.
-    bool ChangesEntries() const { return kind == TKind::Loaded || kind == TKind::Inserted || kind == TKind::Removed || kind == TKind::Rebuilt; }
+    bool ChangesEntries() const
+    {
+        return kind == TKind::Loaded || kind == TKind::Inserted || kind == TKind::Removed || kind == TKind::Rebuilt;
+    }
 };
 
 // A view of the workspace. It is told every change once, after the model

@@ -38,7 +38,8 @@ std::error_code LastError()
 
 EFCreateError CreateError(const std::filesystem::path& path, int code)
 {
-    return EFCreateError(CreateErrorMessage(path, SystemErrorText(code)), std::error_code(code, std::system_category()));
+    return EFCreateError(CreateErrorMessage(path, SystemErrorText(code)),
+                         std::error_code(code, std::system_category()));
 }
 
 [[noreturn]] void ThrowOpenError(const std::filesystem::path& path, std::error_code code)

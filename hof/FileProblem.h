@@ -33,7 +33,7 @@ struct TLoadRefusal {
         TooLarge,        // above the largest file read; size in bytes
         OutOfMemory,
         SavedAsUtf16,
-        HoldsANul, // line (from 1), byte (from 1) of size
+        HoldsANul,  // line (from 1), byte (from 1) of size
         Unreadable, // code says why
     };
     TLoadRefusal(TWhy reason, std::filesystem::path file) : why(reason), path(std::move(file)) {}

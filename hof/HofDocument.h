@@ -1,6 +1,7 @@
 #pragma once
-// The loaded destination file. Lines are only ever replaced, never inserted,
-// deleted or moved, so header positions stay valid from load to save.
+// The loaded destination file. Lines are replaced by edits and inserted or
+// deleted by new, copy and delete (and their undo): no one but the index
+// keeps a line position, and it follows every insert and delete.
 
 #include "LineList.h"
 

@@ -105,7 +105,8 @@ void WriteInPlace(const std::filesystem::path& shown, const std::filesystem::pat
 {
     const int fd = ::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        throw EFCreateError(CreateErrorMessage(shown, SystemErrorText(errno)), std::error_code(errno, std::generic_category()));
+        throw EFCreateError(CreateErrorMessage(shown, SystemErrorText(errno)),
+                            std::error_code(errno, std::generic_category()));
     const FdCloser closer(fd);
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))

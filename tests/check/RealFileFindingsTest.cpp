@@ -10,6 +10,8 @@
 #include "check/FileCheck.h"
 #include "hof/FileAccess.h"
 
+#include "../support/RealFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -90,13 +92,7 @@ std::string Shown(const TKeyCounts& counts)
     return text.empty() ? "none" : text;
 }
 
-bool IsHofName(const std::filesystem::path& file)
-{
-    std::string extension = file.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".hof";
-}
+using testing::IsHofName;
 
 TEST(RealFileFindings, EachRealFileGivesTheFindingsReadByEye)
 {

@@ -8,6 +8,7 @@
 #include "../support/Lines.h"
 #include "hof/FileAccess.h"
 #include "../support/TempFolder.h"
+#include "../support/Writers.h"
 
 #include <gtest/gtest.h>
 
@@ -37,11 +38,7 @@ const std::string kMissingFolderText = SystemErrorText(ERROR_PATH_NOT_FOUND);
 constexpr const char* kMissingFolderText = "No such file or directory";
 #endif
 
-// Takes only half of each chunk, as a full disk would.
-std::size_t HalfWriter(std::FILE* file, const char* data, std::size_t size)
-{
-    return WriteChunkToFile(file, data, size / 2);
-}
+using testing::HalfWriter;
 
 TEST(SafeWrite, MissingFolderFailsAndCreatesNothing)
 {

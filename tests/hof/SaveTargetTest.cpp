@@ -11,6 +11,7 @@
 #include "../support/ChildProcess.h"
 #include "../support/Lines.h"
 #include "../support/TempFolder.h"
+#include "../support/Writers.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +32,7 @@ using testing::TempFolder;
 using testing::WriteBytes;
 namespace fs = std::filesystem;
 
-std::size_t HalfWriter(std::FILE* file, const char* data, std::size_t size)
-{
-    return WriteChunkToFile(file, data, size / 2);
-}
+using testing::HalfWriter;
 
 std::string Check(bool ok, const std::string& what)
 {

@@ -13,6 +13,7 @@
 #include "../support/Lines.h"
 #include "hof/FileAccess.h"
 #include "../support/TempFolder.h"
+#include "../support/Writers.h"
 
 #include <gtest/gtest.h>
 
@@ -200,9 +201,7 @@ TEST(WindowsReplace, AFailedSaveLeavesNoNewFileAndAnOldLeftoverGoes)
 {
     TempFolder folder;
     WriteBytes(folder / ".velmora-4242-0.tmp", "left by a save that was cut off");
-    const TChunkWriter halfWriter = [](std::FILE* file, const char* data, std::size_t size) {
-        return WriteChunkToFile(file, data, size / 2);
-    };
+    const TChunkWriter halfWriter = testing::HalfWriter;
     WriteBytes(folder / "ziele.hof", "former\n");
     EXPECT_THROW(ListOf({"new"}).WriteToFile(folder / "ziele.hof", halfWriter), EWriteError);
     EXPECT_EQ(ReadBytes(folder / "ziele.hof"), "former\n");

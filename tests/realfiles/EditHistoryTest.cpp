@@ -6,6 +6,7 @@
 // it all the edited state again.
 
 #include "../support/IndexOracle.h"
+#include "../support/RealFiles.h"
 #include "../support/TempFolder.h"
 #include "hof/EntryExtent.h"
 #include "hof/HofFormat.h"
@@ -33,19 +34,7 @@ Lines Snapshot(const TLineList& list)
     return list.LinesAt(0, list.LineCount());
 }
 
-std::vector<std::filesystem::path> HofFilesBelow(const std::filesystem::path& folder)
-{
-    std::vector<std::filesystem::path> files;
-    for (const auto& item : std::filesystem::recursive_directory_iterator(folder)) {
-        std::string extension = item.path().extension().string();
-        std::transform(extension.begin(), extension.end(), extension.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (item.is_regular_file() && extension == ".hof")
-            files.push_back(item.path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
+using testing::HofFilesBelow;
 
 // The document must be before with the lines [first, first + count) of
 // after inserted (or, swapped, removed).

@@ -4,6 +4,8 @@
 
 #include "RoundTripCheck.h"
 
+#include "../support/RealFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,25 +16,7 @@
 namespace velmora::roundtrip {
 namespace {
 
-// ".hof" in any case, as Windows names them.
-bool IsHofName(const std::filesystem::path& file)
-{
-    std::string extension = file.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".hof";
-}
-
-std::vector<std::filesystem::path> HofFilesBelow(const std::filesystem::path& folder)
-{
-    std::vector<std::filesystem::path> files;
-    for (const auto& item : std::filesystem::recursive_directory_iterator(folder)) {
-        if (item.is_regular_file() && IsHofName(item.path()))
-            files.push_back(item.path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
+using testing::HofFilesBelow;
 
 TEST(RealFiles, EveryEntryWrittenBackUnchangedKeepsEveryOtherByte)
 {

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QTest>
 
-
 using namespace velmora;
 using namespace velmora::uitest;
 
@@ -114,7 +113,8 @@ void UnsavedChangesTest::EachWayOutAsksAndEachAnswerDoesWhatItSays_data()
     const struct {
         const char* name;
         TWayOut way;
-    } ways[] = {{"close", TWayOut::Close}, {"step 1", TWayOut::Open}, {"Strg+O", TWayOut::CtrlO}, {"drop", TWayOut::Drop}};
+    } ways[] = {
+        {"close", TWayOut::Close}, {"step 1", TWayOut::Open}, {"Strg+O", TWayOut::CtrlO}, {"drop", TWayOut::Drop}};
     for (const auto& way : ways) {
         QTest::addRow("%s, Abbrechen", way.name) << way.way << TUnsavedAnswer::Cancel << false << false;
         QTest::addRow("%s, Verwerfen", way.name) << way.way << TUnsavedAnswer::Discard << false << true;

@@ -14,8 +14,7 @@
 
 namespace velmora {
 
-TSearchField::TSearchField(QWidget* window, QListWidget* list, TDestinationList& destinations,
-                           THofWorkspace& workspace)
+TSearchField::TSearchField(QWidget* window, QListWidget* list, TDestinationList& destinations, THofWorkspace& workspace)
     : QObject(window), list_(list), destinations_(destinations), workspace_(workspace)
 {
     edit_ = MakeEdit(window, QStringLiteral("SearchEdit"), 150, 630, 253, 22, false);
