@@ -14,18 +14,18 @@ std::string StrippedSystemText(std::string text);
 // The system's text of an error, whichever category it comes in.
 std::string SystemErrorText(std::error_code code);
 
-// The refusal of a file above kLargestReadableFile.
-inline EFileRefused TooLargeRefusal(const std::filesystem::path& path, std::uintmax_t size)
+// The refusal of a file above largest bytes.
+inline EFileRefused TooLargeRefusal(const std::filesystem::path& path, std::uintmax_t size, std::uintmax_t largest)
 {
     constexpr std::uintmax_t kMegabyte = std::uintmax_t{1} << 20;
-    return EFileRefused(texts::TooLarge(path, (size + kMegabyte - 1) / kMegabyte, kLargestReadableFile / kMegabyte));
+    return EFileRefused(texts::TooLarge(path, (size + kMegabyte - 1) / kMegabyte, largest / kMegabyte));
 }
 
 // Collects a file's bytes from its chunks, held to the size limit also
 // when the file grows while it is read.
 template <class ReadNext>
-std::string ReadAllChunks(const std::filesystem::path& path, std::uintmax_t sizeHint, const TChunkReader& reader,
-                          ReadNext&& readNext)
+std::string ReadAllChunks(const std::filesystem::path& path, std::uintmax_t sizeHint, std::uintmax_t largest,
+                          const TChunkReader& reader, ReadNext&& readNext)
 {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(sizeHint));
@@ -41,8 +41,8 @@ std::string ReadAllChunks(const std::filesystem::path& path, std::uintmax_t size
         if (got == 0)
             break;
         bytes.append(buffer, got);
-        if (bytes.size() > kLargestReadableFile)
-            throw TooLargeRefusal(path, bytes.size());
+        if (bytes.size() > largest)
+            throw TooLargeRefusal(path, bytes.size(), largest);
     }
     return bytes;
 }
