@@ -31,11 +31,16 @@ enum class TFindingKey {
     CodeNotNumeric,
     StringsBeyondCount,
     DisplayOverflow,
+    // Against a map's timetable (timetable/MapCheck.h).
+    MapTerminusMissing,
+    MapStopMissing,
 };
-inline constexpr int kFindingKeyCount = 11;
+inline constexpr int kFindingKeyCount = 13;
 
 struct TFinding {
-    std::int32_t line = 0; // counted from 1: the line the fault stands on
+    // Counted from 1: the line the fault stands on; 0 for the whole file (a
+    // finding against a map's timetable).
+    std::int32_t line = 0;
     TSeverity severity = TSeverity::Error;
     TFindingKey key = TFindingKey::TripDestinationMissing;
     std::string message; // German, UTF-8

@@ -29,6 +29,8 @@ constexpr TKeyRow kKeys[] = {
     {TFindingKey::CodeNotNumeric,         "code-not-numeric",         TSeverity::Note},
     {TFindingKey::StringsBeyondCount,     "strings-beyond-count",     TSeverity::Note},
     {TFindingKey::DisplayOverflow,        "display-overflow",         TSeverity::Note},
+    {TFindingKey::MapTerminusMissing,     "map-terminus-missing",     TSeverity::Error},
+    {TFindingKey::MapStopMissing,         "map-stop-missing",         TSeverity::Note},
 };
 // clang-format on
 

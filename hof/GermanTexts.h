@@ -109,6 +109,40 @@ std::string BusStopStringsBeyondCount(std::int32_t count, std::string_view first
 // Matrix line 1 or 2 is wider than the display.
 std::string DisplayOverflow(int matrixLine, int width, int room);
 
+// --- The file against the map's timetable (texts of the map already UTF-8) ---
+
+// A terminus name of the map's trips that no destination has; file is the
+// first trip file that names it, others how many more do.
+std::string MapTerminusMissing(std::string_view terminus, std::string_view file, std::size_t others);
+// A stop name of the map's trips that no bus stop has.
+std::string MapStopMissing(std::string_view stop, std::string_view file, std::size_t others);
+
+// --- Reading a map's timetable ---
+
+// The folder given holds no timetable that can be read.
+std::string TimetableFolderMissing(const std::filesystem::path& folder);
+std::string TimetableNotAFolder(const std::filesystem::path& folder);
+std::string TimetableFolderUnreadable(const std::filesystem::path& folder, const std::string& reason);
+std::string NoTimetableInFolder(const std::filesystem::path& folder);
+// Its TTData folder is a link to a folder outside it.
+std::string TimetableFolderOutside(const std::filesystem::path& folder);
+// One file of the timetable, or a record in it, that cannot be read.
+std::string TimetableFileUnreadable(const std::string& reason);
+std::string TimetableNotARegularFile();
+std::string TimetableFileTooLarge(std::uintmax_t limitMegabytes);
+std::string TimetableFileOutside();
+std::string TimetableHoldsANul();
+std::string TimetableNoTrip();
+std::string TimetableTripCutOff();
+std::string TimetableTerminusEmpty();
+std::string TimetableTripRepeated();
+std::string TimetableStationCutOff();
+std::string TimetableStationIdMissing();
+std::string TimetableStopNameEmpty();
+std::string TimetableStopIdUnknown(std::string_view id);
+std::string TimetableBusStopCutOff();
+std::string TimetableNoBusStopFile();
+
 // The severity of a finding, in the findings window and velmora-check.
 std::string_view ErrorLabel();
 std::string_view NoteLabel();
