@@ -1,6 +1,7 @@
 #include "NewFile.h"
 
 #include <string>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -23,7 +24,10 @@ void AddSectionComment(TLineList& lines, std::string_view title)
     for (int i = 0; i < 3; ++i)
         lines.Append("");
     lines.Append(frame);
-    lines.Append(" " + std::string(title));
+    // Appended, not concatenated: gcc 12 at -O3 warns falsely about " " + title.
+    std::string titleLine = " ";
+    titleLine += title;
+    lines.Append(std::move(titleLine));
     lines.Append(frame);
     lines.Append("");
     lines.Append("");
