@@ -1,6 +1,6 @@
 #include "FileCheck.h"
 
-#include "FileSections.h"
+#include "StopSuggestion.h"
 
 #include "hof/Cp1252.h"
 #include "hof/EntryEditor.h"
@@ -10,6 +10,7 @@
 #include "matrix/MatrixLayout.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -17,6 +18,10 @@
 
 namespace velmora {
 namespace {
+
+// Fewer overflowing destinations than this are reported one by one, however
+// few destinations the file has.
+constexpr std::int64_t kFewestForeignOverflows = 5;
 
 // A line number as the user counts it.
 std::int64_t Shown(std::int32_t line)
@@ -33,8 +38,11 @@ std::string Quoted(std::string_view bytes)
 class TFileChecker {
 public:
     TFileChecker(const TLineList& lines, const THofIndex& index)
-        : lines_(lines), index_(index), sections_(ReadSections(lines))
+        : lines_(lines), index_(index), sections_(index.Sections())
     {
+        stopNames_.reserve(sections_.Stops().size());
+        for (std::size_t k = 0; k < sections_.Stops().size(); ++k)
+            stopNames_.push_back(sections_.IdentifierAt(lines, static_cast<std::int32_t>(k)));
     }
 
     std::vector<TFinding> Run()
@@ -44,6 +52,8 @@ public:
         CheckBusStopLists();
         CheckTrips();
         CheckStopLists();
+        CheckBusStops();
+        CheckServiceTrip();
         std::stable_sort(findings_.begin(), findings_.end(),
                          [](const TFinding& a, const TFinding& b) { return a.line < b.line; });
         return std::move(findings_);
@@ -95,6 +105,28 @@ private:
                                        *stringCount);
             }
         }
+        ReportOverflows();
+    }
+
+    // A file where more than a quarter of the destinations (and at least
+    // kFewestForeignOverflows) overflow is most likely for another bus: one
+    // finding for the file, at the first such line, in place of one per line.
+    void ReportOverflows()
+    {
+        const auto isOverflow = [](const TFinding& finding) { return finding.key == TFindingKey::DisplayOverflow; };
+        std::int64_t overflowing = 0;
+        std::int32_t last = -1;
+        for (const TFinding& finding : findings_) {
+            if (isOverflow(finding) && finding.entry != last) {
+                ++overflowing;
+                last = finding.entry;
+            }
+        }
+        if (overflowing < kFewestForeignOverflows || overflowing * 4 <= index_.Count())
+            return;
+        const auto first = std::find_if(findings_.begin(), findings_.end(), isOverflow);
+        first->message = texts::DisplayOverflowFile(overflowing, index_.Count(), kFrontDisplay.width);
+        findings_.erase(std::remove_if(std::next(first), findings_.end(), isOverflow), findings_.end());
     }
 
     std::int32_t CodeLine(std::int32_t entry) const
@@ -194,13 +226,13 @@ private:
 
     void CheckBusStopLists()
     {
-        for (const TBusStopList& list : sections_.busStopLists) {
+        for (const TBusStopList& list : sections_.BusStopLists()) {
             if (!list.closed)
                 ReportListNotClosed(kHeaderBusStopList, list.header, list.end);
-            if (!sections_.busStopStringCount)
+            if (!sections_.BusStopStringCount())
                 continue;
             for (const std::int32_t row : list.rows)
-                CheckStringsBeyond(texts::BusStopStringsBeyondCount, row, -1, 1, *sections_.busStopStringCount);
+                CheckStringsBeyond(texts::BusStopStringsBeyondCount, row, -1, 1, *sections_.BusStopStringCount());
         }
     }
 
@@ -213,7 +245,7 @@ private:
     void CheckTrips()
     {
         std::unordered_map<std::string_view, std::int32_t> tripCodes;
-        for (const TTrip& trip : sections_.trips) {
+        for (const TTrip& trip : sections_.Trips()) {
             const std::string_view code = TripCode(trip);
             if (trip.lastLine >= trip.header + static_cast<std::int32_t>(TTripField::Code)) {
                 const auto [first, isNew] = tripCodes.try_emplace(CodeKey(code), trip.header);
@@ -232,11 +264,12 @@ private:
 
     void CheckStopLists()
     {
-        const std::unordered_set<std::string_view> stops(sections_.busStopNames.begin(), sections_.busStopNames.end());
+        const std::unordered_set<std::string_view> stops(stopNames_.begin(), stopNames_.end());
+        TStopSuggester suggester(stopNames_);
 
-        for (const TStopList& list : sections_.stopLists) {
+        for (const TStopList& list : sections_.StopLists()) {
             const std::string_view trip =
-                list.trip >= 0 ? TripCode(sections_.trips[static_cast<std::size_t>(list.trip)]) : std::string_view();
+                list.trip >= 0 ? TripCode(sections_.Trips()[static_cast<std::size_t>(list.trip)]) : std::string_view();
             if (list.countLine < 0 || !list.count) {
                 Add(TFindingKey::StopCount, list.countLine < 0 ? list.header : list.countLine, -1,
                     texts::StopCountNoNumber(list.countLine < 0 ? std::string() : Quoted(Line(list.countLine))));
@@ -252,8 +285,7 @@ private:
                 if (name.empty())
                     Add(TFindingKey::TripStopMissing, list.firstName + k, -1, texts::TripStopEmpty(Quoted(trip)));
                 else if (!stops.contains(name))
-                    Add(TFindingKey::TripStopMissing, list.firstName + k, -1,
-                        texts::TripStopMissing(Quoted(name), Quoted(trip)));
+                    ReportMissingStop(suggester, list.firstName + k, name, trip);
             }
             if (static_cast<std::uint64_t>(names) < *list.count) {
                 const std::uint64_t said = *list.count;
@@ -264,13 +296,60 @@ private:
                         texts::StopCountCutBySection(said, names, Shown(list.cutBy)));
                 else
                     Add(TFindingKey::StopCount, list.countLine, -1, texts::StopCountCutByEnd(said, names));
+            } else if (list.beyondCount > 0) {
+                Add(TFindingKey::StopCountShort, list.countLine, -1,
+                    texts::StopCountShort(*list.count, static_cast<std::int64_t>(names) + list.beyondCount));
             }
         }
     }
 
+    void ReportMissingStop(TStopSuggester& suggester, std::int32_t line, std::string_view name, std::string_view trip)
+    {
+        const std::optional<std::string_view> meant = suggester.Suggest(name);
+        if (!meant) {
+            Add(TFindingKey::TripStopMissing, line, -1, texts::TripStopMissing(Quoted(name), Quoted(trip)));
+            return;
+        }
+        std::string suggestion = Quoted(*meant);
+        Add(TFindingKey::TripStopMissing, line, -1,
+            texts::TripStopMissingMeant(Quoted(name), Quoted(trip), suggestion));
+        findings_.back().suggestion = std::move(suggestion);
+    }
+
+    void CheckBusStops()
+    {
+        std::unordered_map<std::string_view, std::int32_t> first;
+        for (std::size_t k = 0; k < stopNames_.size(); ++k) {
+            const std::string_view name = stopNames_[k];
+            if (name.empty())
+                continue;
+            const std::int32_t line = sections_.Stops()[k].IdentifierLine();
+            const auto [earlier, isNew] = first.try_emplace(name, line);
+            if (!isNew)
+                Add(TFindingKey::DuplicateStop, line, -1, texts::DuplicateStop(Quoted(name), Shown(earlier->second)));
+        }
+    }
+
+    void CheckServiceTrip()
+    {
+        const std::int32_t serviceTrip = sections_.ServiceTripName();
+        if (serviceTrip < 0)
+            return;
+        const std::string_view name = Trimmed(Line(serviceTrip));
+        if (name.empty())
+            return;
+        for (std::int32_t entry = 0; entry < index_.Count(); ++entry) {
+            if (Trimmed(index_.CurrentField(lines_, entry, TField::Name)) == name)
+                return;
+        }
+        Add(TFindingKey::ServiceTripMissing, serviceTrip, -1, texts::ServiceTripMissing(Quoted(name)));
+    }
+
     const TLineList& lines_;
     const THofIndex& index_;
-    const TFileSections sections_;
+    const TStopTripIndex& sections_;
+    // The bus stops' identifiers, trimmed, in the order of the index.
+    std::vector<std::string_view> stopNames_;
     // Each destination code (as CodeKey gives it) and the first destination
     // (its entry) that has it.
     std::unordered_map<std::string_view, std::int32_t> codes_;

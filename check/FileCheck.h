@@ -31,11 +31,14 @@ enum class TFindingKey {
     CodeNotNumeric,
     StringsBeyondCount,
     DisplayOverflow,
+    StopCountShort,
+    DuplicateStop,
+    ServiceTripMissing,
     // Against a map's timetable (timetable/MapCheck.h).
     MapTerminusMissing,
     MapStopMissing,
 };
-inline constexpr int kFindingKeyCount = 13;
+inline constexpr int kFindingKeyCount = 16;
 
 struct TFinding {
     // Counted from 1: the line the fault stands on; 0 for the whole file (a
@@ -47,6 +50,9 @@ struct TFinding {
     // The destination the finding is about, as its entry in the index, or
     // -1 when it is about no destination (a trip, a list, a bus stop).
     std::int32_t entry = -1;
+    // What the finding most likely means, when that is clear: for
+    // trip-stop-missing the bus stop meant (UTF-8). Empty when there is none.
+    std::string suggestion;
 };
 
 // Every finding of the file, in file order (findings on the same line in

@@ -29,6 +29,9 @@ constexpr TKeyRow kKeys[] = {
     {TFindingKey::CodeNotNumeric,         "code-not-numeric",         TSeverity::Note},
     {TFindingKey::StringsBeyondCount,     "strings-beyond-count",     TSeverity::Note},
     {TFindingKey::DisplayOverflow,        "display-overflow",         TSeverity::Note},
+    {TFindingKey::StopCountShort,         "stop-count-short",         TSeverity::Error},
+    {TFindingKey::DuplicateStop,          "duplicate-stop",           TSeverity::Note},
+    {TFindingKey::ServiceTripMissing,     "servicetrip-missing",      TSeverity::Note},
     {TFindingKey::MapTerminusMissing,     "map-terminus-missing",     TSeverity::Error},
     {TFindingKey::MapStopMissing,         "map-stop-missing",         TSeverity::Note},
 };

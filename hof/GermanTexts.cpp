@@ -161,6 +161,13 @@ std::string TripStopMissing(std::string_view stop, std::string_view trip)
            " gibt es nicht: der Simulator lässt sie in den Ansagen und im IBIS aus.";
 }
 
+std::string TripStopMissingMeant(std::string_view stop, std::string_view trip, std::string_view meant)
+{
+    return "Die Haltestelle " + InQuotes(stop) + " der Fahrt " + InQuotes(trip) +
+           " gibt es nicht: der Simulator lässt sie in den Ansagen und im IBIS aus; gemeint ist wohl " +
+           InQuotes(meant) + ".";
+}
+
 std::string TripStopEmpty(std::string_view trip)
 {
     return "Die Haltestellenliste der Fahrt " + InQuotes(trip) +
@@ -197,6 +204,27 @@ std::string StopCountCutByEmptyLine(std::uint64_t said, std::int64_t found)
     return "Die Haltestellenliste nennt " + std::to_string(said) +
            " Haltestellen, vor der ersten leeren Zeile folgen aber nur " + std::to_string(found) +
            ": der Simulator liest leere Zeilen als Haltestellen ohne Namen.";
+}
+
+std::string StopCountShort(std::uint64_t said, std::int64_t found)
+{
+    const std::int64_t unread = found - static_cast<std::int64_t>(said);
+    return "Die Haltestellenliste nennt " + std::to_string(said) + " Haltestellen, es folgen aber " +
+           std::to_string(found) + ": der Simulator liest " +
+           (unread == 1 ? std::string("die letzte") : "die letzten " + std::to_string(unread)) +
+           " nie: " + (unread == 1 ? "sie fehlt" : "sie fehlen") + " in den Ansagen und im IBIS.";
+}
+
+std::string DuplicateStop(std::string_view stop, std::int64_t firstLine)
+{
+    return "Die Haltestelle " + InQuotes(stop) + " gibt es schon in Zeile " + std::to_string(firstLine) +
+           ": die Fahrten erreichen nur eine der beiden.";
+}
+
+std::string ServiceTripMissing(std::string_view name)
+{
+    return "Die Betriebsfahrt ([servicetrip]) nennt " + InQuotes(name) +
+           ", aber kein Ziel heißt so: der Simulator findet für sie keine Zielanzeige.";
 }
 
 std::string ListNotClosedBySection(std::string_view kind, std::int64_t section)
@@ -252,6 +280,13 @@ std::string DisplayOverflow(int matrixLine, int width, int room)
 {
     return "Zeile " + std::to_string(matrixLine) + " der Matrix ist zu lang für die Anzeige: " + std::to_string(width) +
            " Punkte breit, Platz ist für " + std::to_string(room) + "; der Rest wird abgeschnitten.";
+}
+
+std::string DisplayOverflowFile(std::int64_t overflowing, std::int64_t destinations, int dots)
+{
+    return "In " + std::to_string(overflowing) + " von " + std::to_string(destinations) +
+           " Zielen ist eine Zeile der Matrix zu lang für die Anzeige dieses Busses (" + std::to_string(dots) +
+           " Punkte), hier zum ersten Mal: ist die Datei für einen anderen Bus gemacht?";
 }
 
 // --- The file against the map's timetable ---

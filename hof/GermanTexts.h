@@ -78,6 +78,8 @@ std::string RefusedTooManyStrings(std::int32_t most);
 std::string TripDestinationMissing(std::string_view trip, std::string_view code);
 // A trip's stop list names a bus stop that no bus stop list has.
 std::string TripStopMissing(std::string_view stop, std::string_view trip);
+// The same, with the bus stop most likely meant.
+std::string TripStopMissingMeant(std::string_view stop, std::string_view trip, std::string_view meant);
 // A trip's stop list holds an empty line among the names.
 std::string TripStopEmpty(std::string_view trip);
 // A trip has no stop list before the next trip or the end of the file.
@@ -90,6 +92,12 @@ std::string StopCountCutBySection(std::uint64_t said, std::int64_t found, std::i
 std::string StopCountCutByEnd(std::uint64_t said, std::int64_t found);
 // A stop list's count reaches beyond an empty line.
 std::string StopCountCutByEmptyLine(std::uint64_t said, std::int64_t found);
+// A stop list's count is smaller than the names that follow it.
+std::string StopCountShort(std::uint64_t said, std::int64_t found);
+// A bus stop identifier that the stop at firstLine has already.
+std::string DuplicateStop(std::string_view stop, std::int64_t firstLine);
+// The name under [servicetrip] is no destination's name.
+std::string ServiceTripMissing(std::string_view name);
 // A list (kind is its header) is not closed before the section at section.
 std::string ListNotClosedBySection(std::string_view kind, std::int64_t section);
 // A list is not closed before the end of the file.
@@ -108,6 +116,9 @@ std::string DestinationStringsBeyondCount(std::int32_t count, std::string_view f
 std::string BusStopStringsBeyondCount(std::int32_t count, std::string_view first);
 // Matrix line 1 or 2 is wider than the display.
 std::string DisplayOverflow(int matrixLine, int width, int room);
+// So many of the file's destinations have a matrix line wider than the
+// display that the file is likely made for another bus (at the first one).
+std::string DisplayOverflowFile(std::int64_t overflowing, std::int64_t destinations, int dots);
 
 // --- The file against the map's timetable (texts of the map already UTF-8) ---
 

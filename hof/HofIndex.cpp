@@ -16,6 +16,7 @@ void THofIndex::Clear()
     lists_.clear();
     stringCount_.reset();
     scanStop_ = -1;
+    sections_.Clear();
 }
 
 void THofIndex::AddEntry(std::string name, const TEntryPlace& place)
@@ -98,6 +99,7 @@ void THofIndex::Build(const TLineList& lines)
     }
     if (openList >= 0)
         markListNotClosed();
+    sections_.Build(lines);
 }
 
 std::int32_t THofIndex::HeaderPositionAt(std::int32_t entry) const
@@ -154,6 +156,7 @@ void THofIndex::ShiftLines(std::int32_t line, std::int32_t delta)
     }
     if (scanStop_ >= line)
         scanStop_ += delta;
+    sections_.ShiftLines(line, delta);
 }
 
 const TEntryPlace& THofIndex::PlaceAt(std::int32_t entry) const

@@ -6,6 +6,7 @@
 
 #include "HofDocument.h"
 #include "HofFormat.h"
+#include "StopTripIndex.h"
 
 #include <cstdint>
 #include <optional>
@@ -97,6 +98,11 @@ public:
     // The destination lists in file order, empty ones included.
     const std::vector<TListPlace>& Lists() const { return lists_; }
 
+    // Bus stops, trips and their stop lists: read by the same Build,
+    // shifted by the same ShiftLines.
+    const TStopTripIndex& Sections() const { return sections_; }
+    TStopTripIndex& Sections() { return sections_; }
+
     // The names as listed: read by the scan, or given with an inserted entry.
     TLineList Names;
 
@@ -108,6 +114,7 @@ private:
     std::vector<TListPlace> lists_;
     std::optional<std::int32_t> stringCount_;
     std::int32_t scanStop_ = -1;
+    TStopTripIndex sections_;
 };
 
 } // namespace velmora

@@ -1,8 +1,8 @@
 #include "ImportPlan.h"
 
-#include "check/FileSections.h"
 #include "hof/Cp1252.h"
 #include "hof/EntryOps.h"
+#include "hof/StopTripIndex.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -33,14 +33,14 @@ std::string TripKey(std::string_view destinationCode, const std::vector<std::str
 
 class TPlanner {
 public:
-    TPlanner(const TLineList& lines, const THofIndex& index) : lines_(lines), sections_(ReadSections(lines))
+    TPlanner(const TLineList& lines, const THofIndex& index) : lines_(lines), sections_(index.Sections())
     {
         for (std::int32_t entry = 0; entry < index.Count(); ++entry)
             AddDestination(std::string(Trimmed(index.CurrentField(lines, entry, TField::Name))),
                            std::string(Trimmed(index.CurrentCode(lines, entry))));
         nextDestinationCode_ = NumberOf(NextFreeCode(lines, index, -1));
-        for (const std::string_view stop : sections_.busStopNames)
-            stops_.emplace(stop);
+        for (std::size_t stop = 0; stop < sections_.Stops().size(); ++stop)
+            stops_.emplace(sections_.IdentifierAt(lines, static_cast<std::int32_t>(stop)));
         ReadHeldTrips();
     }
 
@@ -83,22 +83,23 @@ private:
 
     void ReadHeldTrips()
     {
-        const auto line = [&](std::int32_t position) { return lines_.LineView(position); };
-        std::vector<std::vector<std::string_view>> stopsOfTrip(sections_.trips.size());
-        for (const TStopList& list : sections_.stopLists) {
+        const std::vector<TTrip>& trips = sections_.Trips();
+        std::vector<std::vector<std::string_view>> stopsOfTrip(trips.size());
+        for (const TStopList& list : sections_.StopLists()) {
             if (list.trip < 0)
                 continue;
             for (std::int32_t k = 0; k < list.names; ++k)
-                stopsOfTrip[static_cast<std::size_t>(list.trip)].push_back(Trimmed(line(list.firstName + k)));
+                stopsOfTrip[static_cast<std::size_t>(list.trip)].push_back(
+                    Trimmed(lines_.LineView(list.firstName + k)));
         }
-        for (std::size_t t = 0; t < sections_.trips.size(); ++t) {
-            const TTrip& trip = sections_.trips[t];
-            const std::int32_t codeLine = trip.header + static_cast<std::int32_t>(TTripField::Code);
-            const std::int32_t destinationLine = trip.header + static_cast<std::int32_t>(TTripField::Destination);
-            if (codeLine <= trip.lastLine && IsNumber(line(codeLine)))
-                TakeRouteCode(NumberOf(line(codeLine)));
-            if (destinationLine <= trip.lastLine)
-                heldTrips_.insert(TripKey(line(destinationLine), stopsOfTrip[t]));
+        for (std::size_t t = 0; t < trips.size(); ++t) {
+            const auto trip = static_cast<std::int32_t>(t);
+            const std::string_view code = sections_.TripField(lines_, trip, TTripField::Code);
+            if (IsNumber(code))
+                TakeRouteCode(NumberOf(code));
+            // A trip cut off before its destination line holds none of the map's trips.
+            if (trips[t].lastLine >= trips[t].header + static_cast<std::int32_t>(TTripField::Destination))
+                heldTrips_.insert(TripKey(sections_.TripField(lines_, trip, TTripField::Destination), stopsOfTrip[t]));
         }
     }
 
@@ -140,7 +141,7 @@ private:
     }
 
     const TLineList& lines_;
-    const TFileSections sections_;
+    const TStopTripIndex& sections_;
     std::unordered_map<std::string, TNamedDestinations> destinations_;
     std::uint64_t nextDestinationCode_ = 1;
     std::unordered_set<std::string> stops_;

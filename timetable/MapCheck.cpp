@@ -2,9 +2,9 @@
 
 #include "TimetableFolder.h"
 
-#include "check/FileSections.h"
 #include "hof/Cp1252.h"
 #include "hof/GermanTexts.h"
+#include "hof/StopTripIndex.h"
 
 #include <string>
 #include <string_view>
@@ -56,8 +56,10 @@ std::vector<TFinding> CheckAgainstMap(const TLineList& lines, const THofIndex& i
     std::unordered_set<std::string_view> destinations;
     for (std::int32_t entry = 0; entry < index.Count(); ++entry)
         destinations.insert(Trimmed(index.CurrentField(lines, entry, TField::Name)));
-    const TFileSections sections = ReadSections(lines);
-    const std::unordered_set<std::string_view> stops(sections.busStopNames.begin(), sections.busStopNames.end());
+    const TStopTripIndex& sections = index.Sections();
+    std::unordered_set<std::string_view> stops;
+    for (std::size_t stop = 0; stop < sections.Stops().size(); ++stop)
+        stops.insert(sections.IdentifierAt(lines, static_cast<std::int32_t>(stop)));
 
     TMissingNames termini;
     TMissingNames stopNames;

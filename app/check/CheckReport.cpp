@@ -52,7 +52,8 @@ std::string FindingJson(std::string_view file, const TFinding& finding)
 {
     return "{\"file\": " + JsonString(file) + ", \"line\": " + std::to_string(finding.line) +
            ", \"severity\": " + (finding.severity == TSeverity::Error ? "\"error\"" : "\"note\"") +
-           ", \"key\": " + JsonString(KeyName(finding.key)) + ", \"message\": " + JsonString(finding.message) + "}";
+           ", \"key\": " + JsonString(KeyName(finding.key)) + ", \"message\": " + JsonString(finding.message) +
+           (finding.suggestion.empty() ? std::string() : ", \"suggestion\": " + JsonString(finding.suggestion)) + "}";
 }
 
 std::string ClosingLine(std::size_t checked, std::size_t unreadable, const TFindingCounts& counts)

@@ -57,6 +57,7 @@ std::string HelpText()
         "Optionen:\n"
         "  --json         statt der Zeilen ein JSON-Array von Objekten\n"
         "                 {\"file\", \"line\", \"severity\": \"error\"|\"note\", \"key\", \"message\"},\n"
+        "                 bei einer Haltestelle, die wohl gemeint ist, dazu \"suggestion\",\n"
         "                 Texte in UTF-8, ohne Schlusszeile\n"
         "  --map ORDNER   prüft die Dateien auch gegen den Fahrplan einer Karte (ihren\n"
         "                 Ordner oder ihren Ordner TTData): jedes Ziel der Fahrten der\n"

@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 namespace velmora {
@@ -75,6 +76,51 @@ std::string MixedFile(std::int64_t lines)
     return out;
 }
 
+// A hostile file for the suggestions: 20 000 bus stops whose identifiers
+// are all near each other ("Haltestelle 00000" ... "Haltestelle 19999"), and
+// 20 000 references in trips, each a different misspelling of one of them:
+// every one is a missing stop whose nearest identifier must be found. Target:
+// checked within 2 s. With edits = 2 every misspelling is two edits from its
+// stop, so no name is found among the identifiers one edit away and each
+// one searches all identifiers.
+std::string MisspeltFile(std::int64_t stops, int edits)
+{
+    std::string out = "stringcount_terminus\r\n6\r\nstringcount_busstop\r\n4\r\n";
+    out += "[addterminus]\r\n1\r\nZiel\r\nZIEL\r\nZIEL\r\n\r\n\r\n\r\nZiel\r\n\r\n";
+    const auto identifier = [](std::int64_t n) {
+        std::string digits = std::to_string(n);
+        return "Haltestelle " + std::string(5 - digits.size(), '0') + digits;
+    };
+    out += "[addbusstop_list]\r\n";
+    for (std::int64_t n = 0; n < stops; ++n)
+        out += identifier(n) + "\tNAME\tName\tName\tName\r\n";
+    out += "[end]\r\n\r\n";
+    constexpr std::int64_t kStopsPerTrip = 20;
+    for (std::int64_t trip = 0; trip * kStopsPerTrip < stops; ++trip) {
+        out += "[infosystem_trip]\r\n" + std::to_string(trip) + "\r\nFahrt\r\n1\r\nLinie\r\n";
+        out += "[infosystem_busstop_list]\r\n" + std::to_string(kStopsPerTrip) + "\r\n";
+        for (std::int64_t k = 0; k < kStopsPerTrip; ++k) {
+            const std::int64_t n = trip * kStopsPerTrip + k;
+            std::string name = identifier(n);
+            // One letter of the word or a digit changed, added or left out.
+            switch (n % 4) {
+            case 0: name[static_cast<std::size_t>(n % 11)] = 'x'; break;
+            case 1:
+                name = name.substr(0, static_cast<std::size_t>(n % 17)) + "e" +
+                       name.substr(static_cast<std::size_t>(n % 17));
+                break;
+            case 2: name.erase(static_cast<std::size_t>(n % 17), 1); break;
+            default: name += "a"; break;
+            }
+            if (edits > 1)
+                name = "Z" + name;
+            out += name + "\r\n";
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
 void RunCheck(benchmark::State& state, std::string bytes)
 {
     TLineList lines;
@@ -82,14 +128,18 @@ void RunCheck(benchmark::State& state, std::string bytes)
     THofIndex index;
     index.Build(lines);
     std::size_t findings = 0;
+    std::size_t suggestions = 0;
     for (auto _ : state) {
         const std::vector<TFinding> found = CheckFile(lines, index);
         findings = found.size();
+        suggestions = static_cast<std::size_t>(std::count_if(
+            found.begin(), found.end(), [](const TFinding& finding) { return !finding.suggestion.empty(); }));
         benchmark::DoNotOptimize(findings);
     }
     state.counters["lines"] = static_cast<double>(lines.LineCount());
     state.counters["destinations"] = static_cast<double>(index.Count());
     state.counters["findings"] = static_cast<double>(findings);
+    state.counters["suggestions"] = static_cast<double>(suggestions);
 }
 
 void BM_CheckDestinationFile(benchmark::State& state)
@@ -103,6 +153,12 @@ void BM_CheckMixedFile(benchmark::State& state)
     RunCheck(state, MixedFile(kLines));
 }
 BENCHMARK(BM_CheckMixedFile)->Unit(benchmark::kMillisecond);
+
+void BM_CheckMisspeltStops(benchmark::State& state)
+{
+    RunCheck(state, MisspeltFile(20'000, static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_CheckMisspeltStops)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velmora

@@ -180,11 +180,113 @@ TEST(FileCheck, EachFaultIsFoundOnItsLine)
                Block("8", "Markt", "MARKT", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
                {"[addterminus_list]", "\t9\tRing\tRING\tABCDEFGHIJKLMNOPQRSTUVWXYZ\tRING", "[end]"}}),
          {{14, "display-overflow"}, {25, "display-overflow"}, {31, "display-overflow"}}},
+        {"counts smaller than the names that follow, up to a section, an empty line or the end",
+         Join({kHead,
+               Block("7", "Zoo"),
+               BusStop("Zoo"),
+               {"[infosystem_trip]", "1", "Hin", "7", "L", "[infosystem_busstop_list]", "1", "Zoo", "Zoo", "Zoo", ""},
+               {"[infosystem_trip]", "2", "Her", "7", "L", "[infosystem_busstop_list]", "1", "Zoo", "[addbusstop]",
+                "Markt", "", "", "", "", ""},
+               {"[infosystem_trip]", "3", "Hin", "7", "L", "[infosystem_busstop_list]", "1", "Zoo", " \t", "Zoo"},
+               {"[infosystem_trip]", "4", "Her", "7", "L", "[infosystem_busstop_list]", "2", "", "Zoo", "Zoo"},
+               {"[infosystem_trip]", "5", "Her", "7", "L", "[infosystem_busstop_list]", "0", "Zoo"}}),
+         {{33, "stop-count-short"}, {70, "trip-stop-missing"}, {79, "stop-count-short"}}},
+        {"a stop identifier an earlier stop has, in a block or a row; empty identifiers are none",
+         Join({kHead,
+               BusStop("Zoo"),
+               BusStop(""),
+               BusStop(""),
+               {"[addbusstop_list]", "Zoo \tZOO", "Markt\tMARKT", "[end]"},
+               BusStop("Markt")}),
+         {{32, "duplicate-stop"}, {36, "duplicate-stop"}}},
+        {"a service trip no destination is named after",
+         Join({{"[servicetrip]", "Betriebsfahrt"}, kHead, Block("7", "Zoo")}),
+         {{2, "servicetrip-missing"}}},
+        {"a service trip named after a destination, or empty",
+         Join({{"[servicetrip]", "Zoo \t", "[servicetrip]", "Markt"}, kHead, Block("7", "Zoo")}),
+         {}},
+        {"an empty service trip", Join({{"[servicetrip]", ""}, kHead, Block("7", "Zoo")}), {}},
     };
     for (const TFindingCase& c : cases) {
         SCOPED_TRACE(c.name);
         const auto run = Checked(c.file);
         EXPECT_EQ(Seen(run->findings), c.findings);
+    }
+}
+
+TFile Overflowing(std::int32_t destinations, std::int32_t overflowing)
+{
+    TFile file = kHead;
+    for (std::int32_t k = 0; k < destinations; ++k) {
+        const std::string code = std::to_string(k + 1);
+        file = Join({file, Block(code, "Ziel " + code, k < overflowing ? "ABCDEFGHIJKLMNOPQRSTUVWXYZ" : "ZIEL",
+                                 k == 0 ? "ABCDEFGHIJKLMNOPQRSTUVWXYZ" : "")});
+    }
+    return file;
+}
+
+// A file where more than a quarter of the destinations (and at least five)
+// overflow is likely for another bus: one finding at the first such line.
+TEST(FileCheck, ManyOverflowingDestinationsGiveOneFindingForTheFile)
+{
+    struct TOverflowCase {
+        std::int32_t destinations;
+        std::int32_t overflowing;
+        std::size_t findings;
+    };
+    const TOverflowCase cases[] = {
+        {8, 4, 5},   // four destinations, one with both lines: too few to mean another bus
+        {8, 5, 1},   // five of eight
+        {20, 5, 6},  // five of twenty is a quarter, not more
+        {19, 5, 1},  // five of nineteen is more
+        {40, 40, 1}, // all
+    };
+    for (const TOverflowCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.overflowing) + " of " + std::to_string(c.destinations));
+        const auto run = Checked(Overflowing(c.destinations, c.overflowing));
+        ASSERT_EQ(run->findings.size(), c.findings);
+        for (const TFinding& finding : run->findings)
+            EXPECT_EQ(finding.key, TFindingKey::DisplayOverflow);
+        EXPECT_EQ(run->findings.front().line, 14);
+        EXPECT_EQ(run->findings.front().entry, 0);
+    }
+    const auto run = Checked(Overflowing(19, 5));
+    EXPECT_EQ(run->findings.front().message,
+              "In 5 von 19 Zielen ist eine Zeile der Matrix zu lang für die Anzeige dieses Busses (128 Punkte), hier "
+              "zum ersten Mal: ist die Datei für einen anderen Bus gemacht?");
+}
+
+// The nearest identifier, upper and lower case alike, when it is at most a
+// third of the name's length away and no other is as near.
+TEST(FileCheck, AMissingStopNamesTheStopMostLikelyMeant)
+{
+    struct TSuggestionCase {
+        const char* name;
+        std::vector<std::string> stops;
+        std::string missing;
+        std::string suggestion; // UTF-8; empty for none
+    };
+    const TSuggestionCase cases[] = {
+        {"one letter left out", {"Fichtenb\xFChl", "Markt"}, "Fichenb\xFChl", "Fichtenbühl"},
+        {"a word shortened by a third", {"Abzweig Mooslohe", "Markt"}, "Abzweigung Mooslohe", "Abzweig Mooslohe"},
+        {"upper case, umlauts included", {"Fichtenb\xFChl"}, "FICHTENB\xDCHL", "Fichtenbühl"},
+        {"two as near: none", {"Markt 1", "Markt 2"}, "Markt 3", ""},
+        {"the nearer of two", {"Markt 1", "Marktplatz"}, "Markt 12", "Markt 1"},
+        {"more than a third away: none", {"Rathaus"}, "Ratsplatz", ""},
+        {"a short name: nothing is a third of it", {"Zoo"}, "Zo", ""},
+        {"the same identifier twice is one stop", {"Markt", "Markt \t"}, "Markz", "Markt"},
+    };
+    for (const TSuggestionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFile file = Join({kHead, Block("7", "Zoo")});
+        for (const std::string& stop : c.stops)
+            file = Join({file, BusStop(stop)});
+        const auto run = Checked(Join({file, Trip("1", "7", {c.missing})}));
+        const TFinding& missing = run->findings.back();
+        EXPECT_EQ(missing.key, TFindingKey::TripStopMissing);
+        EXPECT_EQ(missing.suggestion, c.suggestion);
+        const std::string meant = "; gemeint ist wohl „" + c.suggestion + "“.";
+        EXPECT_EQ(missing.message.ends_with(meant), !c.suggestion.empty()) << missing.message;
     }
 }
 

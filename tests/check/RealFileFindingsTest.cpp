@@ -19,6 +19,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -33,37 +34,37 @@ struct TRealFile {
 
 // clang-format off
 const TRealFile kRealFiles[] = {
-    {"berlin.hof", {{"duplicate-code", 5}, {"trip-stop-missing", 2}}},
+    {"berlin.hof", {{"duplicate-code", 5}, {"duplicate-stop", 1}, {"trip-stop-missing", 2}}},
     {"grundorf-list-format.hof", {{"duplicate-code", 2}}},
     {"landkreis-glesien.hof", {}},
-    {"corpus/1_HC_2017.hof", {{"display-overflow", 30}, {"duplicate-code", 4}, {"overlapping-blocks", 1}, {"stop-count", 1}, {"trip-stop-missing", 1}}},
+    {"corpus/1_HC_2017.hof", {{"display-overflow", 1}, {"duplicate-code", 4}, {"duplicate-stop", 2}, {"overlapping-blocks", 1}, {"stop-count", 1}, {"stop-count-short", 3}, {"trip-stop-missing", 1}}},
     {"corpus/Aachen.hof", {{"duplicate-code", 2}}},
-    {"corpus/Aachen_2015.hof", {{"duplicate-code", 2}}},
-    {"corpus/Aachen_Kleinschreibung.hof", {{"display-overflow", 1}, {"duplicate-code", 1}}},
-    {"corpus/Aachen_Kleinschreibung_2015.hof", {{"display-overflow", 1}, {"duplicate-code", 1}}},
-    {"corpus/BRT_Berlin.hof", {{"stop-count", 1}, {"trip-stop-missing", 2}}},
-    {"corpus/Bad_Huegelsdorf_2020_Eurobus.hof", {}},
-    {"corpus/Bad_Huegelsdorf_2020_Halloween.hof", {}},
-    {"corpus/Bad_Huegelsdorf_2020_VBBH.hof", {}},
-    {"corpus/Berlin.hof", {{"duplicate-code", 5}, {"trip-stop-missing", 2}}},
-    {"corpus/Bukovec_BUSE_V1.2_testing_.hof", {{"display-overflow", 57}}},
-    {"corpus/Bukovec_RG_K.hof", {}},
+    {"corpus/Aachen_2015.hof", {{"duplicate-code", 2}, {"stop-count-short", 1}}},
+    {"corpus/Aachen_Kleinschreibung.hof", {{"display-overflow", 1}, {"duplicate-code", 1}, {"stop-count-short", 1}}},
+    {"corpus/Aachen_Kleinschreibung_2015.hof", {{"display-overflow", 1}, {"duplicate-code", 1}, {"stop-count-short", 1}}},
+    {"corpus/BRT_Berlin.hof", {{"stop-count", 1}, {"stop-count-short", 1}, {"trip-stop-missing", 2}}},
+    {"corpus/Bad_Huegelsdorf_2020_Eurobus.hof", {{"servicetrip-missing", 1}}},
+    {"corpus/Bad_Huegelsdorf_2020_Halloween.hof", {{"servicetrip-missing", 1}}},
+    {"corpus/Bad_Huegelsdorf_2020_VBBH.hof", {{"servicetrip-missing", 1}}},
+    {"corpus/Berlin.hof", {{"duplicate-code", 5}, {"duplicate-stop", 1}, {"trip-stop-missing", 2}}},
+    {"corpus/Bukovec_BUSE_V1.2_testing_.hof", {{"display-overflow", 1}}},
+    {"corpus/Bukovec_RG_K.hof", {{"stop-count-short", 1}}},
     {"corpus/DolniKounice_BUSE.hof", {{"display-overflow", 3}}},
     {"corpus/F_St-Servan_Blanc.hof", {{"duplicate-trip", 4}}},
     {"corpus/F_St-Servan_Orange.hof", {{"duplicate-trip", 4}}},
-    {"corpus/Fiktiv_SzczecinBUSE.hof", {{"display-overflow", 39}, {"stop-count", 5}, {"trip-stop-missing", 3}}},
-    {"corpus/GPM_InterEssonne_GB.hof", {{"display-overflow", 1}}},
+    {"corpus/Fiktiv_SzczecinBUSE.hof", {{"display-overflow", 1}, {"stop-count", 5}, {"stop-count-short", 13}, {"trip-stop-missing", 3}}},
+    {"corpus/GPM_InterEssonne_GB.hof", {{"display-overflow", 1}, {"duplicate-stop", 11}}},
     {"corpus/Grundorf.hof", {{"duplicate-code", 2}}},
-    {"corpus/HK_Routes.hof", {}},
+    {"corpus/HK_Routes.hof", {{"servicetrip-missing", 1}}},
     {"corpus/Horizon16KruegerPB.hof", {{"trip-stop-missing", 1}}},
     {"corpus/Hutov.hof", {}},
-    {"corpus/Kacerov_Buse.hof", {{"display-overflow", 11}}},
+    {"corpus/Kacerov_Buse.hof", {{"display-overflow", 1}}},
     {"corpus/Krummenaab_2020.hof", {{"stop-count", 1}, {"trip-stop-missing", 5}}},
     {"corpus/Landkreis_Glesien.hof", {}},
     {"corpus/Marseille2018.hof", {}},
-    {"corpus/Modrany_BUSE_DPP.hof", {{"display-overflow", 32}}},
-    {"corpus/Modrany_BUSE_ROPID.hof", {{"display-overflow", 32}}},
-    {"corpus/Pomorze3-Buse.hof", {{"display-overflow", 10}, {"trip-destination-missing", 1}}},
+    {"corpus/Modrany_BUSE_DPP.hof", {{"display-overflow", 1}}},
+    {"corpus/Modrany_BUSE_ROPID.hof", {{"display-overflow", 1}}},
+    {"corpus/Pomorze3-Buse.hof", {{"display-overflow", 1}, {"trip-destination-missing", 1}}},
     {"corpus/Projekt_Szczecin_BUSE.hof", {{"display-overflow", 19}, {"duplicate-code", 3}}},
     {"corpus/Vysocina.hof", {{"duplicate-trip", 2}}},
 };
@@ -123,6 +124,74 @@ TEST(RealFileFindings, EachRealFileGivesTheFindingsReadByEye)
     if (known == 0)
         GTEST_SKIP() << "none of the files the table knows lies below " << folder;
     EXPECT_EQ(known, static_cast<int>(std::size(kRealFiles))) << "files of the table missing below " << folder;
+}
+
+std::vector<TFinding> FindingsOf(const std::filesystem::path& file)
+{
+    TLineList lines;
+    lines.SetText(ReadWholeFile(file));
+    THofIndex index;
+    index.Build(lines);
+    return CheckFile(lines, index);
+}
+
+std::filesystem::path CorpusFolder()
+{
+    const char* folder = std::getenv("VELMORA_REAL_DATA");
+    if (folder == nullptr || *folder == '\0' ||
+        !std::filesystem::is_directory(std::filesystem::path(folder) / "corpus"))
+        return {};
+    return std::filesystem::path(folder) / "corpus";
+}
+
+// The numbers the issue that brought these keys counted in the corpus by
+// hand: 21 stop lists that declare fewer stops than they list, 14 stop
+// identifiers defined a second time.
+TEST(RealFileFindings, TheCorpusHoldsTheShortCountsAndDuplicateStopsCountedByHand)
+{
+    const std::filesystem::path corpus = CorpusFolder();
+    if (corpus.empty())
+        GTEST_SKIP() << "no corpus folder below VELMORA_REAL_DATA";
+    TKeyCounts total;
+    for (const auto& item : std::filesystem::directory_iterator(corpus)) {
+        if (!item.is_regular_file() || !IsHofName(item.path()))
+            continue;
+        for (const TFinding& finding : FindingsOf(item.path()))
+            ++total[std::string(KeyName(finding.key))];
+    }
+    EXPECT_EQ(total["stop-count-short"], 21);
+    EXPECT_EQ(total["duplicate-stop"], 14);
+
+    // Aachen_2015 line 1225 declares 40 stops, and 43 follow.
+    const std::vector<TFinding> aachen = FindingsOf(corpus / "Aachen_2015.hof");
+    const auto short40 = std::find_if(aachen.begin(), aachen.end(), [](const TFinding& finding) {
+        return finding.key == TFindingKey::StopCountShort;
+    });
+    ASSERT_NE(short40, aachen.end());
+    EXPECT_EQ(short40->line, 1225);
+    EXPECT_EQ(short40->message,
+              "Die Haltestellenliste nennt 40 Haltestellen, es folgen aber 43: der Simulator liest die "
+              "letzten 3 nie: sie fehlen in den Ansagen und im IBIS.");
+}
+
+// In Krummenaab_2020 the trips name "Fichenbühl" and "Abzweigung Mooslohe";
+// the stops are "Fichtenbühl" and "Abzweig Mooslohe".
+TEST(RealFileFindings, KrummenaabGetsItsTwoSuggestions)
+{
+    const std::filesystem::path corpus = CorpusFolder();
+    if (corpus.empty())
+        GTEST_SKIP() << "no corpus folder below VELMORA_REAL_DATA";
+    std::vector<std::pair<std::int32_t, std::string>> suggestions;
+    for (const TFinding& finding : FindingsOf(corpus / "Krummenaab_2020.hof")) {
+        if (finding.key == TFindingKey::TripStopMissing)
+            suggestions.emplace_back(finding.line, finding.suggestion);
+    }
+    const std::vector<std::pair<std::int32_t, std::string>> expected = {{439, "Abzweig Mooslohe"},
+                                                                        {443, "Fichtenbühl"},
+                                                                        {469, "Fichtenbühl"},
+                                                                        {493, "Abzweig Mooslohe"},
+                                                                        {497, "Fichtenbühl"}};
+    EXPECT_EQ(suggestions, expected);
 }
 
 } // namespace

@@ -94,6 +94,21 @@ assert first == {"file": "faulty.hof", "line": 12, "severity": "note", "key": "d
 assert [f["severity"] for f in findings[:3]] == ["note", "error", "error"], findings
 assert findings[3]["file"] == sys.argv[2], findings[3]
 EOF
+# A suggestion where one is clear, and none where none is (Windows-1252 file).
+crlf '[addterminus]' 7 Zoo ZOO ZOO '' '' '' Zoo '' \
+  '[addbusstop]' $'Ficht\xe9nb\xfchl' A A A A '' \
+  '[infosystem_trip]' 1 Hin 7 L '' '[infosystem_busstop_list]' 2 $'Fich\xe9nb\xfchl' Markt >suggest.hof
+run --json suggest.hof
+python3 - "$work/out" <<'EOF' || fail "--json suggestion:"$'\n'"$(cat "$work/out")"
+import json, sys
+with open(sys.argv[1], encoding="utf-8") as f:
+    findings = json.load(f)
+assert [f["key"] for f in findings] == ["trip-stop-missing", "trip-stop-missing"], findings
+assert findings[0]["suggestion"] == "Fichténbühl", findings[0]
+assert findings[0]["message"].endswith("; gemeint ist wohl „Fichténbühl“."), findings[0]
+assert "suggestion" not in findings[1], findings[1]
+EOF
+
 run --json clean.hof
 [ "$(tr -d ' \n' <out)" = "[]" ] || fail "--json without findings: $(cat out)"
 
@@ -137,6 +152,9 @@ grep -q '^Aufruf: velmora-check \[--json\] \[--map ORDNER\] DATEI' out || fail "
 grep -q 'Rückgabewert' out || fail "--help says nothing of the exit status"
 grep -q -- '--map ORDNER' out || fail "--help says nothing of --map"
 grep -q 'map-terminus-missing *Fehler' out || fail "--help does not list map-terminus-missing"
+for key in stop-count-short duplicate-stop servicetrip-missing trip-stop-missing; do
+  grep -q "^  $key " out || fail "--help does not list the key $key"
+done
 run
 [ "$status" = 2 ] || fail "no file: exit status $status instead of 2"
 grep -q 'keine Datei' err || fail "no file: $(cat err)"

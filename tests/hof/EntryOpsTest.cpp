@@ -5,6 +5,7 @@
 #include "hof/EntryExtent.h"
 #include "hof/HofWorkspace.h"
 
+#include "../support/IndexOracle.h"
 #include "../support/Lines.h"
 
 #include <gtest/gtest.h>
@@ -73,25 +74,16 @@ void Load(THofWorkspace& workspace, const Lines& file)
     workspace.History.Clear();
 }
 
-// The index a fresh scan gives, entry for entry. Typed names reach the
-// document but not the names as listed, so those are compared on request.
+// The index a fresh scan gives, and the names the workspace shows. Typed
+// names reach the document but not the names as listed, so those are
+// compared on request.
 void ExpectIndexAsScanned(const THofWorkspace& workspace, bool names = true)
 {
+    testing::ExpectIndexAsScanned(workspace.Document.Lines, workspace.Index, {.rowStates = true, .names = names});
     THofIndex scanned;
     scanned.Build(workspace.Document.Lines);
-    ASSERT_EQ(workspace.Index.EntryLines(), scanned.EntryLines());
-    for (std::int32_t k = 0; k < scanned.Count(); ++k) {
-        SCOPED_TRACE("entry " + std::to_string(k));
-        const TEntryPlace& place = workspace.Index.PlaceAt(k);
-        const TEntryPlace& expected = scanned.PlaceAt(k);
-        EXPECT_EQ(place.form, expected.form);
-        EXPECT_EQ(place.state, expected.state);
-        EXPECT_EQ(place.listHeader, expected.listHeader);
-        if (names) {
-            EXPECT_EQ(workspace.Index.NameAt(k), scanned.NameAt(k));
-        }
-        EXPECT_EQ(workspace.EntryName(k), scanned.NameAt(k));
-    }
+    for (std::int32_t k = 0; k < scanned.Count() && k < workspace.Index.Count(); ++k)
+        EXPECT_EQ(workspace.EntryName(k), scanned.NameAt(k)) << "entry " << k;
 }
 
 enum class TOp { New, Duplicate, Delete };

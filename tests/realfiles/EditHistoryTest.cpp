@@ -5,6 +5,7 @@
 // everything must save what a save right after the load saves, and redoing
 // it all the edited state again.
 
+#include "../support/IndexOracle.h"
 #include "../support/TempFolder.h"
 #include "hof/EntryExtent.h"
 #include "hof/HofFormat.h"
@@ -71,22 +72,10 @@ TLineRange InsertedRange(const THofWorkspace& workspace, std::int32_t entry)
 }
 
 // The index a fresh scan gives. Typed names and codes reach the document but
-// not the index (a row whose code the user made no number stays writable),
-// so only where the entries are and which lists are closed is compared.
+// not the index (a row whose code the user made no number stays writable).
 void ExpectIndexAsScanned(const THofWorkspace& workspace)
 {
-    THofIndex scanned;
-    scanned.Build(workspace.Document.Lines);
-    ASSERT_EQ(workspace.Index.EntryLines(), scanned.EntryLines());
-    for (std::int32_t k = 0; k < scanned.Count(); ++k) {
-        EXPECT_EQ(workspace.Index.PlaceAt(k).form, scanned.PlaceAt(k).form) << "entry " << k;
-        EXPECT_EQ(workspace.Index.PlaceAt(k).state == TRowState::ListNotClosed,
-                  scanned.PlaceAt(k).state == TRowState::ListNotClosed)
-            << "entry " << k;
-        EXPECT_EQ(workspace.Index.PlaceAt(k).listHeader, scanned.PlaceAt(k).listHeader) << "entry " << k;
-    }
-    // Where each list begins and ends, which the file check reads.
-    EXPECT_EQ(workspace.Index.Lists(), scanned.Lists());
+    testing::ExpectIndexAsScanned(workspace.Document.Lines, workspace.Index, {.rowStates = false, .names = false});
 }
 
 struct TCounts {
