@@ -34,11 +34,16 @@ enum class TFindingKey {
     StopCountShort,
     DuplicateStop,
     ServiceTripMissing,
+    // Against a map's timetable (timetable/MapCheck.h).
+    MapTerminusMissing,
+    MapStopMissing,
 };
-inline constexpr int kFindingKeyCount = 14;
+inline constexpr int kFindingKeyCount = 16;
 
 struct TFinding {
-    std::int32_t line = 0; // counted from 1: the line the fault stands on
+    // Counted from 1: the line the fault stands on; 0 for the whole file (a
+    // finding against a map's timetable).
+    std::int32_t line = 0;
     TSeverity severity = TSeverity::Error;
     TFindingKey key = TFindingKey::TripDestinationMissing;
     std::string message; // German, UTF-8

@@ -32,6 +32,8 @@ constexpr TKeyRow kKeys[] = {
     {TFindingKey::StopCountShort,         "stop-count-short",         TSeverity::Error},
     {TFindingKey::DuplicateStop,          "duplicate-stop",           TSeverity::Note},
     {TFindingKey::ServiceTripMissing,     "servicetrip-missing",      TSeverity::Note},
+    {TFindingKey::MapTerminusMissing,     "map-terminus-missing",     TSeverity::Error},
+    {TFindingKey::MapStopMissing,         "map-stop-missing",         TSeverity::Note},
 };
 // clang-format on
 

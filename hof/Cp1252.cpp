@@ -140,4 +140,19 @@ std::string TextForMessage(std::string_view bytes)
     return out;
 }
 
+std::string Cp1252Upper(std::string_view bytes)
+{
+    std::string upper(bytes);
+    for (char& c : upper) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7))
+            c = static_cast<char>(byte - 0x20); // as ASCII, Latin-1's small letters lie 0x20 above their capitals
+        else if (byte == 0x9A || byte == 0x9C || byte == 0x9E)
+            c = static_cast<char>(byte - 0x10); // š œ ž -> Š Œ Ž
+        else if (byte == 0xFF)
+            c = '\x9F'; // ÿ -> Ÿ
+    }
+    return upper;
+}
+
 } // namespace velmora

@@ -24,4 +24,8 @@ std::string Utf8ToCp1252(std::string_view utf8);
 // of the system may come in either form.
 std::string TextForMessage(std::string_view bytes);
 
+// Windows-1252 bytes in upper case: a-z, the accented small letters, š, œ,
+// ž and ÿ. Letters without a capital of one byte (ß, µ) stay as they are.
+std::string Cp1252Upper(std::string_view bytes);
+
 } // namespace velmora

@@ -29,9 +29,11 @@ std::size_t ReadChunkFromFile(char* buffer, std::size_t size, const TRawRead& ra
 // if it cannot be opened or read. EFileRefused, with a German message, for a
 // folder, a device, a pipe or anything else that is no regular file (its
 // type is looked at before it is opened, so it is never opened or waited
-// on), and for a file above kLargestReadableFile.
+// on), and for a file above largest bytes (kLargestReadableFile unless a
+// reader of other files sets a smaller bound).
 std::string ReadWholeFile(const std::filesystem::path& path);
-std::string ReadWholeFile(const std::filesystem::path& path, const TChunkReader& reader);
+std::string ReadWholeFile(const std::filesystem::path& path, const TChunkReader& reader,
+                          std::uintmax_t largest = kLargestReadableFile);
 
 // Whether a failed open means that there is no such file (nor a folder on
 // its way), rather than a file that cannot be read.

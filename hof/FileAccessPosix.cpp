@@ -204,7 +204,7 @@ std::string ReadWholeFile(const std::filesystem::path& path)
     return ReadWholeFile(path, ReadChunkFromFile);
 }
 
-std::string ReadWholeFile(const std::filesystem::path& path, const TChunkReader& reader)
+std::string ReadWholeFile(const std::filesystem::path& path, const TChunkReader& reader, std::uintmax_t largest)
 {
     // The type first, so that a device, a socket or a pipe is never opened.
     struct stat info {};
@@ -220,11 +220,11 @@ std::string ReadWholeFile(const std::filesystem::path& path, const TChunkReader&
         ThrowOpenError(path, LastError());
     RefuseIrregular(path, info);
     const auto size = static_cast<std::uintmax_t>(info.st_size);
-    if (size > kLargestReadableFile)
-        throw TooLargeRefusal(path, size);
+    if (size > largest)
+        throw TooLargeRefusal(path, size, largest);
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 
-    return ReadAllChunks(path, size, reader, [fd](char* buffer, std::size_t wanted) -> std::size_t {
+    return ReadAllChunks(path, size, largest, reader, [fd](char* buffer, std::size_t wanted) -> std::size_t {
         for (;;) {
             const ssize_t got = ::read(fd, buffer, wanted);
             if (got >= 0)

@@ -11,11 +11,12 @@ namespace velmora {
 // The system's text without trailing blanks, control characters and periods.
 std::string StrippedSystemText(std::string text);
 
-// The refusal of a file above kLargestReadableFile.
-inline EFileRefused TooLargeRefusal(const std::filesystem::path& path, std::uintmax_t size)
+// The refusal of a file above largest bytes.
+inline EFileRefused TooLargeRefusal(const std::filesystem::path& path, std::uintmax_t size, std::uintmax_t largest)
 {
     TLoadRefusal refusal{TLoadRefusal::TWhy::TooLarge, path};
     refusal.size = size;
+    refusal.largest = largest;
     return EFileRefused(refusal);
 }
 
@@ -28,8 +29,8 @@ inline EFileRefused Refusal(TLoadRefusal::TWhy why, const std::filesystem::path&
 // Collects a file's bytes from its chunks, held to the size limit also
 // when the file grows while it is read.
 template <class ReadNext>
-std::string ReadAllChunks(const std::filesystem::path& path, std::uintmax_t sizeHint, const TChunkReader& reader,
-                          ReadNext&& readNext)
+std::string ReadAllChunks(const std::filesystem::path& path, std::uintmax_t sizeHint, std::uintmax_t largest,
+                          const TChunkReader& reader, ReadNext&& readNext)
 {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(sizeHint));
@@ -45,8 +46,8 @@ std::string ReadAllChunks(const std::filesystem::path& path, std::uintmax_t size
         if (got == 0)
             break;
         bytes.append(buffer, got);
-        if (bytes.size() > kLargestReadableFile)
-            throw TooLargeRefusal(path, bytes.size());
+        if (bytes.size() > largest)
+            throw TooLargeRefusal(path, bytes.size(), largest);
     }
     return bytes;
 }

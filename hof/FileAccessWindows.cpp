@@ -197,7 +197,7 @@ std::string ReadWholeFile(const std::filesystem::path& path)
     return ReadWholeFile(path, ReadChunkFromFile);
 }
 
-std::string ReadWholeFile(const std::filesystem::path& path, const TChunkReader& reader)
+std::string ReadWholeFile(const std::filesystem::path& path, const TChunkReader& reader, std::uintmax_t largest)
 {
     // The type first, so that a device or a folder is never opened.
     const std::wstring full = SystemPath(path);
@@ -217,10 +217,10 @@ std::string ReadWholeFile(const std::filesystem::path& path, const TChunkReader&
     if (GetFileType(handle) != FILE_TYPE_DISK)
         throw Refusal(TLoadRefusal::TWhy::NotARegularFile, path);
     LARGE_INTEGER size{};
-    if (GetFileSizeEx(handle, &size) && static_cast<std::uintmax_t>(size.QuadPart) > kLargestReadableFile)
-        throw TooLargeRefusal(path, static_cast<std::uintmax_t>(size.QuadPart));
+    if (GetFileSizeEx(handle, &size) && static_cast<std::uintmax_t>(size.QuadPart) > largest)
+        throw TooLargeRefusal(path, static_cast<std::uintmax_t>(size.QuadPart), largest);
 
-    return ReadAllChunks(path, static_cast<std::uintmax_t>(size.QuadPart), reader,
+    return ReadAllChunks(path, static_cast<std::uintmax_t>(size.QuadPart), largest, reader,
                          [handle](char* buffer, std::size_t wanted) -> std::size_t {
                              DWORD got = 0;
                              if (!ReadFile(handle, buffer, static_cast<DWORD>(wanted), &got, nullptr))

@@ -41,6 +41,7 @@ struct TLoadRefusal {
     std::filesystem::path path;
     std::error_code code;
     std::uintmax_t size = 0;
+    std::uintmax_t largest = 0; // TooLarge: the largest file read
     std::int32_t line = 0;
     std::size_t byte = 0;
 };

@@ -97,14 +97,18 @@ std::string WhyNotLoaded(const TLoadRefusal& refusal)
     switch (refusal.why) {
     case TWhy::IsAFolder: return IsAFolder(path);
     case TWhy::NotARegularFile: return NotARegularFile(path);
-    case TWhy::TooLarge:
-        return TooLarge(path, (refusal.size + kMegabyte - 1) / kMegabyte, kLargestReadableFile / kMegabyte);
+    case TWhy::TooLarge: return TooLarge(path, (refusal.size + kMegabyte - 1) / kMegabyte, refusal.largest / kMegabyte);
     case TWhy::OutOfMemory: return TooLargeForMemory(path);
     case TWhy::SavedAsUtf16: return SavedAsUtf16(path);
     case TWhy::HoldsANul: return HoldsANul(path, refusal.line, refusal.byte, static_cast<std::size_t>(refusal.size));
     case TWhy::Unreadable: break;
     }
     return Unreadable(path, ReadProblem(ProblemOf(refusal.code), SystemErrorText(refusal.code.value())));
+}
+
+std::string ReadFailureReason(std::error_code code)
+{
+    return ReadProblem(ProblemOf(code), SystemErrorText(code));
 }
 
 std::string WhyNotRead(const std::filesystem::path& path, TFileProblem problem, const std::string& systemText)
@@ -354,6 +358,145 @@ std::string DisplayOverflowFile(std::int64_t overflowing, std::int64_t destinati
     return "In " + std::to_string(overflowing) + " von " + std::to_string(destinations) +
            " Zielen ist eine Zeile der Matrix zu lang für die Anzeige dieses Busses (" + std::to_string(dots) +
            " Punkte), hier zum ersten Mal: ist die Datei für einen anderen Bus gemacht?";
+}
+
+// --- The file against the map's timetable ---
+
+namespace {
+
+// "Die Fahrt „X“ der Karte fährt" or "Die Fahrt „X“ und 3 weitere Fahrten
+// der Karte fahren".
+std::string TripsOfTheMap(std::string_view file, std::size_t others, std::string_view one, std::string_view many)
+{
+    std::string text = "Die Fahrt " + InQuotes(file);
+    if (others == 0)
+        return text + " der Karte " + std::string(one);
+    text +=
+        others == 1 ? std::string(" und eine weitere Fahrt") : " und " + std::to_string(others) + " weitere Fahrten";
+    return text + " der Karte " + std::string(many);
+}
+
+} // namespace
+
+std::string MapTerminusMissing(std::string_view terminus, std::string_view file, std::size_t others)
+{
+    return TripsOfTheMap(file, others, "fährt", "fahren") + " nach " + InQuotes(terminus) +
+           ", aber kein Ziel heißt so: KI-Busse auf " + (others == 0 ? "dieser Fahrt" : "diesen Fahrten") +
+           " zeigen eine leere Zielanzeige.";
+}
+
+std::string MapStopMissing(std::string_view stop, std::string_view file, std::size_t others)
+{
+    return TripsOfTheMap(file, others, "hält", "halten") + " an " + InQuotes(stop) +
+           ", aber keine Haltestelle heißt so: der Simulator lässt sie in den Ansagen und im IBIS aus.";
+}
+
+// --- Reading a map's timetable ---
+
+std::string TimetableFolderMissing(const std::filesystem::path& folder)
+{
+    return "Den Ordner " + Quoted(folder) + " gibt es nicht.";
+}
+
+std::string TimetableNotAFolder(const std::filesystem::path& folder)
+{
+    return Quoted(folder) + " ist kein Ordner. Bitte den Ordner der Karte oder ihren Ordner TTData wählen.";
+}
+
+std::string TimetableFolderUnreadable(const std::filesystem::path& folder, const std::string& reason)
+{
+    return "Der Ordner " + Quoted(folder) + " kann nicht gelesen werden. " + reason;
+}
+
+std::string NoTimetableInFolder(const std::filesystem::path& folder)
+{
+    return "Im Ordner " + Quoted(folder) +
+           " steht kein Fahrplan: weder .ttp-Dateien noch Busstops.cfg noch ein Ordner TTData. Bitte den Ordner der "
+           "Karte oder ihren Ordner TTData wählen.";
+}
+
+std::string TimetableFolderOutside(const std::filesystem::path& folder)
+{
+    return "Der Ordner " + Quoted(folder) +
+           " verweist auf einen Ordner außerhalb des gewählten Ordners und wird nicht gelesen.";
+}
+
+std::string TimetableFileUnreadable(const std::string& reason)
+{
+    return "Die Datei kann nicht gelesen werden. " + reason;
+}
+
+std::string TimetableNotARegularFile()
+{
+    return "Das ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder Ähnliches); sie wird nicht gelesen.";
+}
+
+std::string TimetableFileTooLarge(std::uintmax_t limitMegabytes)
+{
+    return "Die Datei ist größer als " + std::to_string(limitMegabytes) +
+           " MB und wird nicht gelesen; Fahrplandateien sind viel kleiner.";
+}
+
+std::string TimetableFileOutside()
+{
+    return "Die Datei verweist auf eine Datei außerhalb des gewählten Ordners und wird nicht gelesen.";
+}
+
+std::string TimetableHoldsANul()
+{
+    return "Die Datei enthält hier ein Nullbyte: sie ist keine Textdatei und wird nicht gelesen.";
+}
+
+std::string TimetableNoTrip()
+{
+    return "Die Datei hat keinen Abschnitt [trip]: sie ist keine Fahrt und wird nicht gelesen.";
+}
+
+std::string TimetableTripCutOff()
+{
+    return "Der Abschnitt [trip] endet vor der Zeile mit der Linie: die Fahrt wird nicht gelesen.";
+}
+
+std::string TimetableTerminusEmpty()
+{
+    return "Die Fahrt nennt kein Ziel (die Zeile ist leer): sie wird nicht gelesen.";
+}
+
+std::string TimetableTripRepeated()
+{
+    return "Ein zweiter Abschnitt [trip]: gelesen wird nur der erste.";
+}
+
+std::string TimetableStationCutOff()
+{
+    return "Dem Eintrag [station] folgen keine acht Zeilen: diese Haltestelle fehlt in der Fahrt.";
+}
+
+std::string TimetableStationIdMissing()
+{
+    return "Dem Eintrag [station_typ2] folgt keine Kennung: diese Haltestelle fehlt in der Fahrt.";
+}
+
+std::string TimetableStopNameEmpty()
+{
+    return "Die Zeile mit dem Namen der Haltestelle ist leer: diese Haltestelle fehlt in der Fahrt.";
+}
+
+std::string TimetableStopIdUnknown(std::string_view id)
+{
+    return "Die Haltestelle mit der Kennung " + InQuotes(id) +
+           " steht nicht in Busstops.cfg: sie fehlt in der Fahrt, die übrigen Haltestellen bleiben.";
+}
+
+std::string TimetableBusStopCutOff()
+{
+    return "Dem Eintrag [busstop] folgen nicht Name, Zahl und Kennung: er wird nicht gelesen.";
+}
+
+std::string TimetableNoBusStopFile()
+{
+    return "Der Fahrplan hat keine Datei Busstops.cfg: die Haltestellen der Einträge [station_typ2] fehlen in den "
+           "Fahrten.";
 }
 
 std::string_view ErrorLabel()

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace velmora::texts {
 
@@ -23,6 +24,9 @@ std::string Quoted(const std::filesystem::path& path);
 
 // Why a file that is there is not loaded: the whole message.
 std::string WhyNotLoaded(const TLoadRefusal& refusal);
+// Why a file could not be read, from the system's error code: one sentence
+// for behind the file's name.
+std::string ReadFailureReason(std::error_code code);
 // A file that could not be opened or read, for velmora-check: the whole
 // message.
 std::string WhyNotRead(const std::filesystem::path& path, TFileProblem problem, const std::string& systemText);
@@ -116,6 +120,40 @@ std::string DisplayOverflow(int matrixLine, int width, int room);
 // So many of the file's destinations have a matrix line wider than the
 // display that the file is likely made for another bus (at the first one).
 std::string DisplayOverflowFile(std::int64_t overflowing, std::int64_t destinations, int dots);
+
+// --- The file against the map's timetable (texts of the map already UTF-8) ---
+
+// A terminus name of the map's trips that no destination has; file is the
+// first trip file that names it, others how many more do.
+std::string MapTerminusMissing(std::string_view terminus, std::string_view file, std::size_t others);
+// A stop name of the map's trips that no bus stop has.
+std::string MapStopMissing(std::string_view stop, std::string_view file, std::size_t others);
+
+// --- Reading a map's timetable ---
+
+// The folder given holds no timetable that can be read.
+std::string TimetableFolderMissing(const std::filesystem::path& folder);
+std::string TimetableNotAFolder(const std::filesystem::path& folder);
+std::string TimetableFolderUnreadable(const std::filesystem::path& folder, const std::string& reason);
+std::string NoTimetableInFolder(const std::filesystem::path& folder);
+// Its TTData folder is a link to a folder outside it.
+std::string TimetableFolderOutside(const std::filesystem::path& folder);
+// One file of the timetable, or a record in it, that cannot be read.
+std::string TimetableFileUnreadable(const std::string& reason);
+std::string TimetableNotARegularFile();
+std::string TimetableFileTooLarge(std::uintmax_t limitMegabytes);
+std::string TimetableFileOutside();
+std::string TimetableHoldsANul();
+std::string TimetableNoTrip();
+std::string TimetableTripCutOff();
+std::string TimetableTerminusEmpty();
+std::string TimetableTripRepeated();
+std::string TimetableStationCutOff();
+std::string TimetableStationIdMissing();
+std::string TimetableStopNameEmpty();
+std::string TimetableStopIdUnknown(std::string_view id);
+std::string TimetableBusStopCutOff();
+std::string TimetableNoBusStopFile();
 
 // The severity of a finding, in the findings window and velmora-check.
 std::string_view ErrorLabel();

@@ -9,8 +9,11 @@ namespace velmora {
 std::string FindingLine(std::string_view file, const TFinding& finding)
 {
     std::string line(file);
-    line += ':';
-    line += std::to_string(finding.line);
+    // A finding about the whole file (against a map) stands on no line.
+    if (finding.line > 0) {
+        line += ':';
+        line += std::to_string(finding.line);
+    }
     line += ": ";
     line += SeverityLabel(finding.severity);
     line += ": ";

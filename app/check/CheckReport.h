@@ -10,11 +10,13 @@
 
 namespace velmora {
 
-// "FILE:LINE: Fehler: TEXT [key]" and a line break.
+// "FILE:LINE: Fehler: TEXT [key]" and a line break; "FILE: Fehler: ..." for
+// a finding about the whole file (line 0).
 std::string FindingLine(std::string_view file, const TFinding& finding);
 
 // One object {"file", "line", "severity", "key", "message"}, without
-// a separator. The file name must be UTF-8.
+// a separator; line 0 for a finding about the whole file. The file name
+// must be UTF-8.
 std::string FindingJson(std::string_view file, const TFinding& finding);
 
 // A JSON string with its quotes: '"', '\' and control characters escaped.

@@ -1,5 +1,6 @@
-// velmora-check FILE...: checks destination files without changing them and
-// prints what it finds, for a person at a console or for a script.
+// velmora-check [--map FOLDER] FILE...: checks destination files without
+// changing them, against a map's timetable too, and prints what it finds,
+// for a person at a console or for a script.
 
 #include "CheckReport.h"
 #include "Console.h"
@@ -11,8 +12,12 @@
 #include "hof/HofIndex.h"
 #include "hof/LineList.h"
 #include "hof/LoadCheck.h"
+#include "timetable/MapCheck.h"
+#include "timetable/TimetableFolder.h"
+#include "timetable/TimetableReader.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,34 +40,42 @@ void Write(std::FILE* stream, std::string_view text)
 // hof/GermanTexts.
 std::string HelpText()
 {
-    std::string text = "Aufruf: velmora-check [--json] DATEI...\n"
-                       "        velmora-check --help\n"
-                       "\n"
-                       "Prüft Zieldateien (.hof) eines Busses für den Simulator und ändert sie nicht.\n"
-                       "Der Simulator meldet keinen Fehler in diesen Dateien: eine Fahrt, deren Zielcode\n"
-                       "kein Ziel hat, zeigt eine leere Anzeige; eine Haltestelle, die es nicht gibt,\n"
-                       "fehlt ohne ein Wort in den Ansagen und im IBIS. Dieses Programm sagt, was und wo.\n"
-                       "\n"
-                       "Für jeden Befund schreibt es eine Zeile in der Form, die Compiler verwenden, so\n"
-                       "dass Editoren zur Stelle springen können (Zeilen zählen ab 1):\n"
-                       "  DATEI:ZEILE: Fehler: TEXT [schlüssel]\n"
-                       "  DATEI:ZEILE: Hinweis: TEXT [schlüssel]\n"
-                       "und zum Schluss eine Zeile mit der Zahl der Fehler und Hinweise.\n"
-                       "\n"
-                       "Optionen:\n"
-                       "  --json   statt der Zeilen ein JSON-Array von Objekten\n"
-                       "           {\"file\", \"line\", \"severity\": \"error\"|\"note\", \"key\", \"message\"},\n"
-                       "           bei einer Haltestelle, die wohl gemeint ist, dazu \"suggestion\"\n"
-                       "           Texte in UTF-8, ohne Schlusszeile\n"
-                       "  --help   diese Hilfe\n"
-                       "\n"
-                       "Rückgabewert:\n"
-                       "  0  kein Fehler (Hinweise kann es geben)\n"
-                       "  1  mindestens ein Fehler\n"
-                       "  2  eine Datei ließ sich nicht lesen (der Grund steht in der Fehlerausgabe,\n"
-                       "     die übrigen Dateien werden trotzdem geprüft) oder der Aufruf ist falsch\n"
-                       "\n"
-                       "Schlüssel der Befunde:\n";
+    std::string text =
+        "Aufruf: velmora-check [--json] [--map ORDNER] DATEI...\n"
+        "        velmora-check --help\n"
+        "\n"
+        "Prüft Zieldateien (.hof) eines Busses für den Simulator und ändert sie nicht.\n"
+        "Der Simulator meldet keinen Fehler in diesen Dateien: eine Fahrt, deren Zielcode\n"
+        "kein Ziel hat, zeigt eine leere Anzeige; eine Haltestelle, die es nicht gibt,\n"
+        "fehlt ohne ein Wort in den Ansagen und im IBIS. Dieses Programm sagt, was und wo.\n"
+        "\n"
+        "Für jeden Befund schreibt es eine Zeile in der Form, die Compiler verwenden, so\n"
+        "dass Editoren zur Stelle springen können (Zeilen zählen ab 1):\n"
+        "  DATEI:ZEILE: Fehler: TEXT [schlüssel]\n"
+        "  DATEI:ZEILE: Hinweis: TEXT [schlüssel]\n"
+        "und zum Schluss eine Zeile mit der Zahl der Fehler und Hinweise.\n"
+        "\n"
+        "Optionen:\n"
+        "  --json         statt der Zeilen ein JSON-Array von Objekten\n"
+        "                 {\"file\", \"line\", \"severity\": \"error\"|\"note\", \"key\", \"message\"},\n"
+        "                 bei einer Haltestelle, die wohl gemeint ist, dazu \"suggestion\",\n"
+        "                 Texte in UTF-8, ohne Schlusszeile\n"
+        "  --map ORDNER   prüft die Dateien auch gegen den Fahrplan einer Karte (ihren\n"
+        "                 Ordner oder ihren Ordner TTData): jedes Ziel der Fahrten der\n"
+        "                 Karte braucht ein Ziel dieses Namens, jede ihrer Haltestellen\n"
+        "                 eine Haltestelle. Diese Befunde nennen die .ttp-Datei und\n"
+        "                 stehen auf keiner Zeile (DATEI: Fehler: ..., im JSON \"line\": 0).\n"
+        "                 Was im Fahrplan nicht lesbar ist, steht in der Fehlerausgabe.\n"
+        "  --help         diese Hilfe\n"
+        "\n"
+        "Rückgabewert:\n"
+        "  0  kein Fehler (Hinweise kann es geben)\n"
+        "  1  mindestens ein Fehler\n"
+        "  2  eine Datei ließ sich nicht lesen (der Grund steht in der Fehlerausgabe,\n"
+        "     die übrigen Dateien werden trotzdem geprüft), der Ordner der Karte ließ\n"
+        "     sich nicht lesen oder der Aufruf ist falsch\n"
+        "\n"
+        "Schlüssel der Befunde:\n";
     for (int k = 0; k < kFindingKeyCount; ++k) {
         const TFindingKey key = static_cast<TFindingKey>(k);
         text += "  " + std::string(KeyName(key)) + std::string(26 - KeyName(key).size(), ' ') +
@@ -73,9 +86,31 @@ std::string HelpText()
 
 int Usage(std::string_view problem)
 {
-    Write(stderr,
-          "velmora-check: " + std::string(problem) + "\nAufruf: velmora-check [--json] DATEI... (mehr mit --help)\n");
+    Write(stderr, "velmora-check: " + std::string(problem) +
+                      "\nAufruf: velmora-check [--json] [--map ORDNER] DATEI... (mehr mit --help)\n");
     return kExitUnreadable;
+}
+
+// The map's timetable; nothing, with the reason on standard error, when its
+// folder cannot be read. What could not be read in it goes to standard
+// error in the compilers' form.
+std::optional<TTimetable> ReadMap(const TArgument& folder)
+{
+    try {
+        TTimetable timetable = ReadTimetable(folder.path);
+        std::string out;
+        for (const TTimetableProblem& problem : timetable.problems) {
+            out += "velmora-check: " + FileNameForMessage(timetable.folder / problem.file);
+            if (problem.line > 0)
+                out += ":" + std::to_string(problem.line);
+            out += ": " + ProblemText(problem) + "\n";
+        }
+        Write(stderr, out);
+        return timetable;
+    } catch (const ETimetableFolderError& failure) {
+        Write(stderr, "velmora-check: " + std::string(failure.what()) + "\n");
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -85,14 +120,23 @@ int main(int argc, char** argv)
     UseUtf8Console();
     bool json = false;
     bool optionsEnd = false;
+    bool mapNext = false;
+    std::optional<TArgument> mapFolder;
     std::vector<TArgument> files;
     for (TArgument& argument : CommandLineArguments(argc, argv)) {
+        if (mapNext) {
+            mapFolder = std::move(argument);
+            mapNext = false;
+            continue;
+        }
         if (!optionsEnd && argument.utf8 == "--help") {
             Write(stdout, HelpText());
             return kExitClean;
         }
         if (!optionsEnd && argument.utf8 == "--json")
             json = true;
+        else if (!optionsEnd && argument.utf8 == "--map")
+            mapNext = true;
         else if (!optionsEnd && argument.utf8 == "--")
             optionsEnd = true;
         else if (!optionsEnd && argument.utf8.size() > 1 && argument.utf8.front() == '-')
@@ -100,8 +144,16 @@ int main(int argc, char** argv)
         else
             files.push_back(std::move(argument));
     }
+    if (mapNext)
+        return Usage("--map ohne Ordner");
     if (files.empty())
         return Usage("keine Datei angegeben");
+    std::optional<TTimetable> map;
+    if (mapFolder) {
+        map = ReadMap(*mapFolder);
+        if (!map)
+            return kExitUnreadable;
+    }
 
     std::size_t unreadable = 0;
     TFindingCounts total;
@@ -129,7 +181,12 @@ int main(int argc, char** argv)
         lines.SetText(std::move(bytes));
         THofIndex index;
         index.Build(lines);
-        const std::vector<TFinding> findings = CheckFile(lines, index);
+        // The findings about the whole file first, as they stand on line 0.
+        std::vector<TFinding> findings;
+        if (map)
+            findings = CheckAgainstMap(lines, index, *map);
+        for (TFinding& finding : CheckFile(lines, index))
+            findings.push_back(std::move(finding));
         total += CountFindings(findings);
         std::string out;
         for (const TFinding& finding : findings) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # velmora-check as a script meets it: the line form and closing line, the
 # exit statuses, the JSON form (parsed, escaping included), a file that
-# cannot be read among others, and the German help.
+# cannot be read among others, the check against a map's timetable, and the
+# German help.
 #
 #   command-test.sh VELMORA_CHECK [RUNNER]
 #
@@ -112,11 +113,46 @@ EOF
 run --json clean.hof
 [ "$(tr -d ' \n' <out)" = "[]" ] || fail "--json without findings: $(cat out)"
 
+# --- Against a map: a terminus no destination has (Fehler), a stop no bus
+# stop has (Hinweis), both on no line and before the file's own findings;
+# what the timetable could not name goes to standard error with its line.
+mkdir -p karte/TTData
+crlf '[busstop]' Zoo 0 1 0 '' '[busstop]' Markt 0 2 0 >karte/TTData/Busstops.cfg
+crlf '[trip]' '' Zoo 7 '[station_typ2]' 1 '[station_typ2]' 2 '[station_typ2]' 9 >karte/TTData/a_zoo.ttp
+printf '%s\n' '[trip]' '' Hafen 8 '[station_typ2]' 1 >karte/TTData/b_hafen.ttp
+crlf '[addterminus]' 7 Zoo ZOO ZOO '' '' '' Zoo '' '[addbusstop]' Zoo ZOO Zoo '' Zoo >mapcheck.hof
+run --map karte mapcheck.hof
+[ "$status" = 1 ] || fail "--map: exit status $status instead of 1"
+expected='mapcheck.hof: Fehler: Die Fahrt „b_hafen.ttp“ der Karte fährt nach „Hafen“, aber kein Ziel heißt so: KI-Busse auf dieser Fahrt zeigen eine leere Zielanzeige. [map-terminus-missing]
+mapcheck.hof: Hinweis: Die Fahrt „a_zoo.ttp“ der Karte hält an „Markt“, aber keine Haltestelle heißt so: der Simulator lässt sie in den Ansagen und im IBIS aus. [map-stop-missing]
+1 Datei geprüft: 1 Fehler, 1 Hinweis.'
+[ "$(cat out)" = "$expected" ] || fail "--map:"$'\n'"$(cat out)"$'\n'"instead of"$'\n'"$expected"
+grep -q 'a_zoo.ttp:10: Die Haltestelle mit der Kennung „9“ steht nicht in Busstops.cfg' err ||
+  fail "--map: the unknown stop ID is not on standard error: $(cat err)"
+run --json --map karte/TTData faulty.hof mapcheck.hof
+python3 - "$work/out" <<'EOF' || fail "--json --map output:"$'\n'"$(cat "$work/out")"
+import json, sys
+with open(sys.argv[1], encoding="utf-8") as f:
+    findings = json.load(f)
+faulty = [f for f in findings if f["file"] == "faulty.hof"]
+# The terminus Hafen and the stop Markt are missing there too; they come first, on line 0.
+assert [(f["line"], f["key"]) for f in faulty[:2]] == [(0, "map-terminus-missing"), (0, "map-stop-missing")], faulty
+assert [f["key"] for f in findings if f["file"] == "mapcheck.hof"] == ["map-terminus-missing", "map-stop-missing"]
+EOF
+run --map karte/fehlt clean.hof
+[ "$status" = 2 ] || fail "--map with a missing folder: exit status $status instead of 2"
+grep -q 'fehlt' err || fail "--map with a missing folder: $(cat err)"
+[ ! -s out ] || fail "--map with a missing folder checked files: $(cat out)"
+run clean.hof --map
+[ "$status" = 2 ] || fail "--map without a folder: exit status $status instead of 2"
+
 # --- Help in German, and a call without files.
 run --help
 [ "$status" = 0 ] || fail "--help: exit status $status"
-grep -q '^Aufruf: velmora-check \[--json\] DATEI' out || fail "--help: no German usage line"
+grep -q '^Aufruf: velmora-check \[--json\] \[--map ORDNER\] DATEI' out || fail "--help: no German usage line"
 grep -q 'Rückgabewert' out || fail "--help says nothing of the exit status"
+grep -q -- '--map ORDNER' out || fail "--help says nothing of --map"
+grep -q 'map-terminus-missing *Fehler' out || fail "--help does not list map-terminus-missing"
 for key in stop-count-short duplicate-stop servicetrip-missing trip-stop-missing; do
   grep -q "^  $key " out || fail "--help does not list the key $key"
 done
