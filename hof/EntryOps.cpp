@@ -22,6 +22,17 @@ std::string RefusalText(TEntryRefusal why)
     case TEntryRefusal::CodeNotNumeric: return texts::RefusedCodeNotNumeric();
     case TEntryRefusal::CutOff: return texts::RefusedCutOff();
     case TEntryRefusal::TooManyStrings: return texts::RefusedTooManyStrings(kMostNewBlockStrings);
+    case TEntryRefusal::NoStop: return texts::RefusedNoStop();
+    case TEntryRefusal::NoTrip: return texts::RefusedNoTrip();
+    case TEntryRefusal::BusStopListNotClosed: return texts::RefusedBusStopListNotClosed();
+    case TEntryRefusal::StopCutOff: return texts::RefusedStopCutOff();
+    case TEntryRefusal::TripCutOff: return texts::RefusedTripCutOff();
+    case TEntryRefusal::TripOverlaps: return texts::RefusedTripOverlaps();
+    case TEntryRefusal::NoStopList: return texts::RefusedNoStopList();
+    case TEntryRefusal::StopListNotExact: return texts::RefusedStopListNotExact();
+    case TEntryRefusal::TabInRow: return texts::RefusedTabInRow();
+    case TEntryRefusal::EmptyIdentifier: return texts::RefusedEmptyIdentifier();
+    case TEntryRefusal::IdentifierTaken: return texts::RefusedIdentifierTaken();
     case TEntryRefusal::None: break;
     }
     return {};

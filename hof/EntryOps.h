@@ -31,6 +31,18 @@ enum class TEntryRefusal {
     CodeNotNumeric, // a row whose code is not a number
     CutOff,         // a block cut off by the end of the file (duplicate)
     TooManyStrings, // a new block would need more than kMostNewBlockStrings empty lines (new)
+    // Bus stops and trips
+    NoStop,               // no bus stop is selected
+    NoTrip,               // no trip is selected
+    BusStopListNotClosed, // a row of a bus stop list without "[end]"
+    StopCutOff,           // a bus stop block whose strings are cut off (duplicate)
+    TripCutOff,           // a trip cut off by the end of the file (new, duplicate)
+    TripOverlaps,         // a trip whose extent holds another section
+    NoStopList,           // a trip without a stop list
+    StopListNotExact,     // a stop list whose count does not match the names that follow
+    TabInRow,             // a tab would split a list row
+    EmptyIdentifier,      // a bus stop without an identifier (rename)
+    IdentifierTaken,      // another bus stop has the identifier already (rename)
 };
 
 // An operation the entry does not allow; the German message says why.

@@ -208,6 +208,66 @@ std::string RefusedTooManyStrings(std::int32_t most)
            "angelegt.";
 }
 
+// --- A change of a bus stop or a trip refused ---
+
+std::string RefusedNoStop()
+{
+    return "Es ist keine Haltestelle ausgewählt.";
+}
+
+std::string RefusedNoTrip()
+{
+    return "Es ist keine Fahrt ausgewählt.";
+}
+
+std::string RefusedBusStopListNotClosed()
+{
+    return "Die Haltestellenliste dieser Haltestelle ist nicht mit [end] abgeschlossen: sie kann nicht geändert "
+           "werden.";
+}
+
+std::string RefusedStopCutOff()
+{
+    return "Dieser Haltestelle fehlen Texte (sie ist abgeschnitten): sie kann nicht kopiert werden.";
+}
+
+std::string RefusedTripCutOff()
+{
+    return "Diese Fahrt ist am Ende der Datei abgeschnitten: sie kann nicht kopiert oder ergänzt werden.";
+}
+
+std::string RefusedTripOverlaps()
+{
+    return "Zwischen dieser Fahrt und ihrer Haltestellenliste steht ein anderer Abschnitt: sie kann nicht kopiert "
+           "oder gelöscht werden.";
+}
+
+std::string RefusedNoStopList()
+{
+    return "Diese Fahrt hat keine Haltestellenliste ([infosystem_busstop_list]).";
+}
+
+std::string RefusedStopListNotExact()
+{
+    return "Die Zahl der Haltestellen dieser Fahrt passt nicht zu den folgenden Namen: bitte zuerst die Anzahl "
+           "berichtigen.";
+}
+
+std::string RefusedTabInRow()
+{
+    return "Ein Feld einer Listenzeile nimmt keinen Tabulator auf: er würde die Zeile teilen.";
+}
+
+std::string RefusedEmptyIdentifier()
+{
+    return "Eine Haltestelle braucht eine Kennung.";
+}
+
+std::string RefusedIdentifierTaken()
+{
+    return "Diese Kennung hat schon eine andere Haltestelle.";
+}
+
 // --- The file check ---
 
 namespace {

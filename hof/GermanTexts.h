@@ -73,6 +73,29 @@ std::string RefusedCutOff();
 // New block in a file whose stringcount_terminus asks for more than most empty lines.
 std::string RefusedTooManyStrings(std::int32_t most);
 
+// --- A change of a bus stop or a trip refused ---
+
+std::string RefusedNoStop();
+std::string RefusedNoTrip();
+// A row of a bus stop list without [end].
+std::string RefusedBusStopListNotClosed();
+// Copy of a bus stop block whose strings are cut off.
+std::string RefusedStopCutOff();
+// New or copy beside a trip cut off by the end of the file.
+std::string RefusedTripCutOff();
+// Copy or delete of a trip whose lines hold another section.
+std::string RefusedTripOverlaps();
+// A stop list change for a trip without a stop list.
+std::string RefusedNoStopList();
+// A stop list change where the count does not match the names.
+std::string RefusedStopListNotExact();
+// A tab typed into a field of a list row.
+std::string RefusedTabInRow();
+// A bus stop renamed to nothing.
+std::string RefusedEmptyIdentifier();
+// A bus stop renamed everywhere to an identifier another stop has.
+std::string RefusedIdentifierTaken();
+
 // --- The file check: one text per finding, file texts already UTF-8 ---
 
 // A trip names a destination code no destination has.

@@ -126,9 +126,30 @@ void FollowInIndex(const TLineList& lines, THofIndex& index, const TIndexChange&
     const std::optional<TListedEntry>& come = forwards ? change.inserted : change.removed;
     if (gone)
         index.RemoveEntry(change.entry);
-    index.ShiftLines(change.line, forwards ? change.lineDelta : -change.lineDelta);
+    const TSectionChange* sections = change.sections ? &*change.sections : nullptr;
+    TStopTripIndex& stops = index.Sections();
+    if (sections) {
+        if (forwards ? sections->removedStop : sections->insertedStop)
+            stops.RemoveStop(sections->stop);
+        if (forwards ? sections->removedTrip : sections->insertedTrip)
+            stops.RemoveTrip(sections->trip);
+    }
+    if (change.lineDelta != 0)
+        index.ShiftLines(change.line, forwards ? change.lineDelta : -change.lineDelta);
     if (come)
         index.InsertEntry(change.entry, *come);
+    if (!sections)
+        return;
+    const std::optional<TBusStop>& stopCome = forwards ? sections->insertedStop : sections->removedStop;
+    if (stopCome)
+        stops.InsertStop(sections->stop, *stopCome);
+    const std::optional<TTripWithStops>& tripCome = forwards ? sections->insertedTrip : sections->removedTrip;
+    if (tripCome)
+        stops.InsertTrip(sections->trip, *tripCome);
+    // A trip this direction removes has no stop list left to read.
+    const bool tripGone = !tripCome && (forwards ? sections->removedTrip : sections->insertedTrip);
+    if (sections->rereadTrip >= 0 && !tripGone)
+        stops.RereadStopsOf(lines, sections->rereadTrip);
 }
 
 } // namespace

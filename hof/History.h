@@ -24,6 +24,18 @@ struct TLineChange {
     bool operator==(const TLineChange&) const = default;
 };
 
+// A bus stop or a trip inserted or removed, and the trip whose stop list is
+// read again once the lines are in place (its count or names changed).
+struct TSectionChange {
+    std::int32_t stop = -1;
+    std::optional<TBusStop> removedStop;
+    std::optional<TBusStop> insertedStop;
+    std::int32_t trip = -1;
+    std::optional<TTripWithStops> removedTrip;
+    std::optional<TTripWithStops> insertedTrip;
+    std::int32_t rereadTrip = -1;
+};
+
 // An entry inserted into or removed from the list: the index follows it
 // without a new scan (or, where the file's structure around the change
 // could read differently, with one).
@@ -33,6 +45,8 @@ struct TIndexChange {
     std::int32_t lineDelta = 0; // lines inserted less lines removed
     std::optional<TListedEntry> removed;
     std::optional<TListedEntry> inserted;
+    // What the change does to bus stops and trips.
+    std::optional<TSectionChange> sections;
     bool rebuild = false;
 };
 

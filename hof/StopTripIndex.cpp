@@ -57,6 +57,65 @@ bool IsSectionHeader(std::string_view line)
            keyword == kHeaderStopList || keyword == kListEnd;
 }
 
+// Lines from line on that read like stop names: neither empty (once
+// trimmed) nor starting with "[".
+std::int32_t NamesBeyond(const TLineList& lines, std::int32_t line)
+{
+    std::int32_t names = 0;
+    for (; line < lines.LineCount(); ++line) {
+        const std::string_view text = lines.LineView(line);
+        if (text.starts_with('[') || Trimmed(text).empty())
+            break;
+        ++names;
+    }
+    return names;
+}
+
+// Reads the count and the names of the stop list whose header is list.header;
+// returns the line after what it took.
+std::int32_t ReadNames(const TLineList& lines, TStopList& list)
+{
+    const std::int32_t count = lines.LineCount();
+    const std::int32_t i = list.header;
+    list.countLine = -1;
+    list.count.reset();
+    list.firstName = i + 2;
+    list.names = 0;
+    list.cutBy = -1;
+    list.beyondCount = 0;
+    if (i + 1 >= count)
+        return i + 1;
+    list.countLine = i + 1;
+    const std::string_view countText = lines.LineView(i + 1);
+    std::int32_t next = i + 2;
+    if (!IsNumber(countText))
+        return next;
+    list.count = NumberOf(countText);
+    bool emptyName = false;
+    while (next < count && static_cast<std::uint64_t>(list.names) < *list.count) {
+        if (lines.LineView(next).starts_with('[')) {
+            list.cutBy = next;
+            break;
+        }
+        emptyName = emptyName || Trimmed(lines.LineView(next)).empty();
+        ++list.names;
+        ++next;
+    }
+    // Names after an empty line are not "before the first empty line".
+    if (static_cast<std::uint64_t>(list.names) == *list.count && !emptyName)
+        list.beyondCount = NamesBeyond(lines, next);
+    return next;
+}
+
+std::int32_t TripEndOf(const TTrip& trip, const TStopList* list)
+{
+    if (list == nullptr)
+        return trip.lastLine + 1;
+    if (list->names > 0)
+        return list->firstName + list->names;
+    return list->countLine >= 0 ? list->countLine + 1 : list->header + 1;
+}
+
 } // namespace
 
 class TSectionReader {
@@ -143,12 +202,8 @@ private:
 
     std::int32_t TripEnd(const TTrip& trip) const
     {
-        if (trip.stopList < 0)
-            return trip.lastLine + 1;
-        const TStopList& list = index_.stopLists_[static_cast<std::size_t>(trip.stopList)];
-        if (list.names > 0)
-            return list.firstName + list.names;
-        return list.countLine >= 0 ? list.countLine + 1 : list.header + 1;
+        return TripEndOf(trip,
+                         trip.stopList < 0 ? nullptr : &index_.stopLists_[static_cast<std::size_t>(trip.stopList)]);
     }
 
     std::int32_t ReadBusStopList(std::int32_t i)
@@ -200,45 +255,9 @@ private:
             index_.trips_.back().hasStops = true;
             index_.trips_.back().stopList = static_cast<std::int32_t>(index_.stopLists_.size());
         }
-        list.firstName = i + 2;
-        std::int32_t next = i + 1;
-        if (i + 1 < count_) {
-            list.countLine = i + 1;
-            const std::string_view count = lines_.LineView(i + 1);
-            next = i + 2;
-            if (IsNumber(count)) {
-                list.count = NumberOf(count);
-                bool emptyName = false;
-                while (next < count_ && static_cast<std::uint64_t>(list.names) < *list.count) {
-                    if (lines_.LineView(next).starts_with('[')) {
-                        list.cutBy = next;
-                        break;
-                    }
-                    emptyName = emptyName || Trimmed(lines_.LineView(next)).empty();
-                    ++list.names;
-                    ++next;
-                }
-                // Names after an empty line are not "before the first empty line".
-                if (static_cast<std::uint64_t>(list.names) == *list.count && !emptyName)
-                    list.beyondCount = NamesBeyond(next);
-            }
-        }
+        const std::int32_t next = ReadNames(lines_, list);
         index_.stopLists_.push_back(list);
         return next;
-    }
-
-    // Lines from line on that read like stop names: neither empty (once
-    // trimmed) nor starting with "[".
-    std::int32_t NamesBeyond(std::int32_t line) const
-    {
-        std::int32_t names = 0;
-        for (; line < count_; ++line) {
-            const std::string_view text = lines_.LineView(line);
-            if (text.starts_with('[') || Trimmed(text).empty())
-                break;
-            ++names;
-        }
-        return names;
     }
 
     std::int32_t ReadGlobalStrings(std::int32_t i)
@@ -332,6 +351,106 @@ void TStopTripIndex::ShiftLines(std::int32_t line, std::int32_t delta)
         shift(list.cutBy);
     }
     shift(serviceTripName_);
+}
+
+void TStopTripIndex::InsertStop(std::int32_t stop, const TBusStop& place)
+{
+    if (stop < 0 || static_cast<std::size_t>(stop) > stops_.size())
+        throw EStringListError(stop);
+    stops_.insert(stops_.begin() + stop, place);
+    if (place.form != TStopForm::ListRow)
+        return;
+    for (TBusStopList& list : busStopLists_) {
+        if (list.header == place.listHeader) {
+            list.rows.insert(std::lower_bound(list.rows.begin(), list.rows.end(), place.line), place.line);
+            return;
+        }
+    }
+}
+
+void TStopTripIndex::RemoveStop(std::int32_t stop)
+{
+    if (stop < 0 || static_cast<std::size_t>(stop) >= stops_.size())
+        throw EStringListError(stop);
+    const TBusStop place = stops_[static_cast<std::size_t>(stop)];
+    stops_.erase(stops_.begin() + stop);
+    if (place.form != TStopForm::ListRow)
+        return;
+    for (TBusStopList& list : busStopLists_) {
+        if (list.header == place.listHeader) {
+            std::erase(list.rows, place.line);
+            return;
+        }
+    }
+}
+
+TTripWithStops TStopTripIndex::TripWithStopsAt(std::int32_t trip) const
+{
+    if (trip < 0 || static_cast<std::size_t>(trip) >= trips_.size())
+        throw EStringListError(trip);
+    TTripWithStops record{trips_[static_cast<std::size_t>(trip)], std::nullopt};
+    if (record.trip.stopList >= 0)
+        record.stops = stopLists_[static_cast<std::size_t>(record.trip.stopList)];
+    return record;
+}
+
+void TStopTripIndex::InsertTrip(std::int32_t trip, const TTripWithStops& record)
+{
+    if (trip < 0 || static_cast<std::size_t>(trip) > trips_.size())
+        throw EStringListError(trip);
+    for (TStopList& list : stopLists_) {
+        if (list.trip >= trip)
+            ++list.trip;
+    }
+    TTrip placed = record.trip;
+    placed.stopList = -1;
+    if (record.stops) {
+        const auto at =
+            std::lower_bound(stopLists_.begin(), stopLists_.end(), record.stops->header,
+                             [](const TStopList& list, std::int32_t header) { return list.header < header; });
+        const auto list = static_cast<std::int32_t>(at - stopLists_.begin());
+        for (TTrip& other : trips_) {
+            if (other.stopList >= list)
+                ++other.stopList;
+        }
+        TStopList stops = *record.stops;
+        stops.trip = trip;
+        stopLists_.insert(at, stops);
+        placed.stopList = list;
+    }
+    trips_.insert(trips_.begin() + trip, placed);
+}
+
+void TStopTripIndex::RemoveTrip(std::int32_t trip)
+{
+    if (trip < 0 || static_cast<std::size_t>(trip) >= trips_.size())
+        throw EStringListError(trip);
+    const std::int32_t list = trips_[static_cast<std::size_t>(trip)].stopList;
+    trips_.erase(trips_.begin() + trip);
+    if (list >= 0) {
+        stopLists_.erase(stopLists_.begin() + list);
+        for (TTrip& other : trips_) {
+            if (other.stopList > list)
+                --other.stopList;
+        }
+    }
+    for (TStopList& stops : stopLists_) {
+        if (stops.trip > trip)
+            --stops.trip;
+    }
+}
+
+void TStopTripIndex::RereadStopsOf(const TLineList& lines, std::int32_t trip)
+{
+    if (trip < 0 || static_cast<std::size_t>(trip) >= trips_.size())
+        throw EStringListError(trip);
+    TTrip& place = trips_[static_cast<std::size_t>(trip)];
+    TStopList* list = nullptr;
+    if (place.stopList >= 0) {
+        list = &stopLists_[static_cast<std::size_t>(place.stopList)];
+        ReadNames(lines, *list);
+    }
+    place.end = TripEndOf(place, list);
 }
 
 } // namespace velmora

@@ -75,6 +75,13 @@ struct TStopList {
     bool operator==(const TStopList&) const = default;
 };
 
+// A trip as the index lists it, with its stop list when it has one.
+struct TTripWithStops {
+    TTrip trip;
+    std::optional<TStopList> stops;
+    bool operator==(const TTripWithStops&) const = default;
+};
+
 struct TBusStopList {
     std::int32_t header = 0;
     std::int32_t end = -1; // its "[end]", the "[" line that cut it, or -1
@@ -108,6 +115,21 @@ public:
 
     // Every line number from line on moves by delta.
     void ShiftLines(std::int32_t line, std::int32_t delta);
+
+    // --- Following a bus stop or trip inserted or removed, without a new scan ---
+    // The stop comes in at position stop of Stops(); a row also into its
+    // list's rows. EStringListError outside 0 .. Stops().size().
+    void InsertStop(std::int32_t stop, const TBusStop& place);
+    void RemoveStop(std::int32_t stop);
+    // The trip with its stop list, as InsertTrip takes it back.
+    TTripWithStops TripWithStopsAt(std::int32_t trip) const;
+    // The trip comes in at position trip, its stop list into StopLists() by
+    // its line; the numbers that point from one to the other follow.
+    void InsertTrip(std::int32_t trip, const TTripWithStops& record);
+    void RemoveTrip(std::int32_t trip);
+    // Reads the trip's stop list again, as the scan reads it from its header
+    // line, and the trip's end: after its count or names changed.
+    void RereadStopsOf(const TLineList& lines, std::int32_t trip);
 
     bool operator==(const TStopTripIndex&) const = default;
 
