@@ -39,9 +39,10 @@ void TFakeDesktop::MessageBox(const QString& text, const QString& title, TMessag
     messages.push_back({text, title, icon});
 }
 
-void TFakeDesktop::OpenUrl(const QString& url)
+bool TFakeDesktop::OpenUrl(const QString& url)
 {
     urls.append(url);
+    return browserOpens;
 }
 
 } // namespace velmora::uitest

@@ -35,7 +35,7 @@ public:
                                     const QString& initialName) override;
     std::optional<QString> ChooseFolder(const QString& title, const QString& startFolder) override;
     void MessageBox(const QString& text, const QString& title, TMessageIcon icon) override;
-    void OpenUrl(const QString& url) override;
+    bool OpenUrl(const QString& url) override;
 
     // The next dialog answers with this; nullopt cancels.
     void Answer(std::optional<QString> answer) { answers.push_back(std::move(answer)); }
@@ -43,6 +43,8 @@ public:
     std::vector<TDialogRequest> dialogs;
     std::vector<TMessage> messages;
     QStringList urls;
+    // What OpenUrl answers: false stands for a system without a browser.
+    bool browserOpens = true;
 
 private:
     std::optional<QString> NextAnswer();
