@@ -7,6 +7,8 @@
 // English failure texts of the line list ("Cannot open file ...") stay where
 // they are made. Line numbers are passed as the user counts them, from 1.
 
+#include "CodePage.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -42,6 +44,14 @@ std::string HeldOpenForWriting();
 std::string DiskReadError();
 // The reason: what the system says, for any other failure.
 std::string SystemSays(const std::string& systemText);
+
+// --- The code page of the texts ---
+
+// "Westeuropäisch (1252)", "Mitteleuropäisch (1250)".
+std::string CodePageName(TCodePage page);
+// The characters a field refused, as UTF-8, one after the other: they have
+// no byte in the code page.
+std::string NotInCodePage(const std::string& characters, TCodePage page);
 
 // --- The note beside the fields when an entry cannot be edited ---
 

@@ -22,10 +22,12 @@ void THofWorkspace::Load(const std::filesystem::path& file, const TChunkReader& 
     // document, its list, its history and the editor as they were.
     TLineList lines;
     THofIndex index;
+    TCodePage codePage = TCodePage::Western1252;
     try {
         try {
             std::string bytes = ReadWholeFile(file, reader);
             CheckLoadableText(bytes, file);
+            codePage = DetectCodePage(bytes);
             lines.SetText(std::move(bytes));
         } catch (const EFileRefused&) {
             throw;
@@ -43,6 +45,7 @@ void THofWorkspace::Load(const std::filesystem::path& file, const TChunkReader& 
     Editor.Disarm();
     History.Clear();
     LoadedFile = file;
+    CodePage = codePage;
     Document.Lines = std::move(lines);
     Index = std::move(index);
     SaveEnabled = true;

@@ -2,6 +2,7 @@
 // What the main window works on: the loaded document, its index, the entry
 // editor, and the texts that steps 1 and 3 show.
 
+#include "CodePage.h"
 #include "EntryEditor.h"
 #include "EntryOps.h"
 #include "FileAccess.h"
@@ -81,6 +82,9 @@ public:
     THistory History;
     TEntryEditor Editor;
 
+    // How the texts are shown and typed: decided by each load from the
+    // file's bytes, switched by the user; it never changes a byte.
+    TCodePage CodePage = TCodePage::Western1252;
     std::filesystem::path LoadedFile;   // Edit1
     bool SaveEnabled = false;           // Button5: a load has run (the one "file loaded" flag)
     std::filesystem::path KeptSaveName; // initial name of the next save dialog

@@ -5,6 +5,7 @@
 #include "Console.h"
 
 #include "check/FileCheck.h"
+#include "hof/CodePage.h"
 #include "hof/Errors.h"
 #include "hof/FileAccess.h"
 #include "hof/HofIndex.h"
@@ -118,11 +119,13 @@ int main(int argc, char** argv)
             ++unreadable;
             continue;
         }
+        // Names in the file's own code page, as the window shows them.
+        const TCodePage page = DetectCodePage(bytes);
         TLineList lines;
         lines.SetText(std::move(bytes));
         THofIndex index;
         index.Build(lines);
-        const std::vector<TFinding> findings = CheckFile(lines, index);
+        const std::vector<TFinding> findings = CheckFile(lines, index, page);
         total += CountFindings(findings);
         std::string out;
         for (const TFinding& finding : findings) {

@@ -21,8 +21,9 @@ namespace {
 
 // The Czech files among the real ones, by name without ".hof".
 const std::set<std::string> kCentralFiles = {
-    "Bukovec_BUSE_V1.2_testing_", "Bukovec_RG_K", "DolniKounice_BUSE", "Grundorf", "grundorf-list-format",
-    "Hutov",                      "Kacerov_Buse", "Modrany_BUSE_DPP",  "Modrany_BUSE_ROPID", "Vysocina",
+    "Bukovec_BUSE_V1.2_testing_", "Bukovec_RG_K", "DolniKounice_BUSE", "Grundorf",
+    "grundorf-list-format",       "Hutov",        "Kacerov_Buse",      "Modrany_BUSE_DPP",
+    "Modrany_BUSE_ROPID",         "Vysocina",
 };
 
 TEST(RealFileCodePages, CzechFilesAreCentralEuropeanAndAllOthersWestern)

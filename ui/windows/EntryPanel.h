@@ -5,6 +5,7 @@
 // change the editor reports. The main window wires the controls to its
 // handlers, which pass the user's input on through this panel.
 
+#include "hof/CodePage.h"
 #include "hof/EntryEditor.h"
 
 #include <QObject>
@@ -23,6 +24,7 @@ namespace velmora {
 
 class TFieldValidator;
 class TMatrixPreview;
+class TRefusalNote;
 
 // The symbol buttons in the order m_1, u_1, s_1, m_2, u_2, s_2.
 inline constexpr std::size_t kSymbolButtonCount = 6;
@@ -43,6 +45,10 @@ public:
 
     // The user's text of the field into the editor.
     void TakeFieldText(TEditField field);
+    // The code page the fields show and take their texts in; the fields
+    // show the entry's texts anew in it.
+    void SetCodePage(TCodePage page);
+    TCodePage CodePage() const { return page_; }
     // The user's tick of the check box into the editor.
     void TakeFlag(TFlag flag);
     // Puts the entry of the list row into the fields and flags, then shows
@@ -82,6 +88,7 @@ private:
     void ShowLocks();
 
     TEntryEditor& editor_;
+    TCodePage page_ = TCodePage::Western1252;
     // The fields show an entry: a selection has been completed.
     bool entryShown_ = false;
     // A selection is filling the fields: the preview waits for its end.
@@ -93,6 +100,7 @@ private:
     std::array<QPushButton*, kSymbolButtonCount> symbolButtons_{};
     std::array<QLabel*, 4> warningLabels_{};
     QLabel* conflictNote_ = nullptr;
+    TRefusalNote* refusalNote_ = nullptr;
     TMatrixPreview* preview_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Controls.h"
 #include "ui/system/Desktop.h"
+#include "ui/windows/CodePageChoice.h"
 #include "ui/windows/DestinationList.h"
 #include "ui/windows/DropFilter.h"
 #include "ui/windows/EinstellungenUNIT.h"
@@ -23,6 +24,7 @@
 #include "settings/Settings.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -89,6 +91,7 @@ TFrmMain::TFrmMain(QWidget* parent)
     BuildSteps();
     entryPanel_ = new TEntryPanel(this, Workspace.Editor);
     destinations_ = new TDestinationList(ListBox1, Workspace);
+    codePageChoice_ = new TCodePageChoice(this, Workspace, *entryPanel_, *destinations_, [this] { ScheduleCheck(); });
     BuildEntryActions();
     SetTabOrder();
     WireEvents();
@@ -242,6 +245,7 @@ void TFrmMain::SetTabOrder()
         Button3,
         Edit1,
         Button4,
+        codePageChoice_->Box(),
         ListBox1,
         entryPanel_->FieldEdit(TEditField::Name),
         entryPanel_->FieldEdit(TEditField::Matrix1),
@@ -463,6 +467,7 @@ void TFrmMain::LoadChosenFile(const QString& chosen)
 void TFrmMain::ShowLoadedFile()
 {
     Edit1->setText(PathToQString(Workspace.LoadedFile));
+    codePageChoice_->ShowLoaded();
     destinations_->Fill();
     Button5->setEnabled(Workspace.SaveEnabled);
     checkButton_->setEnabled(Workspace.SaveEnabled);
@@ -718,7 +723,7 @@ void TFrmMain::ScheduleCheck()
 void TFrmMain::RunCheck()
 {
     checkTimer_->stop();
-    findings_ = CheckFile(Workspace.Document.Lines, Workspace.Index);
+    findings_ = CheckFile(Workspace.Document.Lines, Workspace.Index, Workspace.CodePage);
     const TFindingCounts counts = CountFindings(findings_);
     const bool clean = counts.errors == 0 && counts.notes == 0;
     checkButton_->setText(clean ? QStringLiteral("Prüfung: nichts gefunden")

@@ -19,6 +19,7 @@ class QPushButton;
 namespace velmora {
 
 class TClickLabel;
+class TCodePageChoice;
 class TDestinationList;
 class TDropFilter;
 class TEntryPanel;
@@ -158,6 +159,7 @@ private:
     QElapsedTimer typingClock_;
     int typingPause_ = 1000;
     TEntryPanel* entryPanel_ = nullptr;
+    TCodePageChoice* codePageChoice_ = nullptr;
     TDropFilter* dropFilter_ = nullptr;
     TFrozenLook* frozenLook_ = nullptr;
 };
