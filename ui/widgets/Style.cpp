@@ -1,5 +1,7 @@
 #include "ui/widgets/Style.h"
 
+#include "ui/system/ScreenFit.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -109,10 +111,9 @@ void SetUpWindow(QWidget* window, int width, int height)
     window->setFixedSize(width, height);
     window->setFont(ArialFont(13));
     PaintWhite(window);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        window->move(area.center() - QPoint(width / 2, height / 2));
-    }
+    // Centred with its frame, and never partly outside the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(CentredInside(screen->availableGeometry(), QSize(width, height) + kFrameAllowance96));
 }
 
 } // namespace velmora
