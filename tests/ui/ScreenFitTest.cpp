@@ -66,6 +66,10 @@ void ScreenFitTest::CentredInsideTheArea()
     QCOMPARE(CentredInside(area, QSize(1598, 1220)), QPoint(0, 0));
     // A second screen to the left of the first, a panel at its top.
     QCOMPARE(CentredInside(QRect(-1920, 30, 1920, 1050), QSize(1081, 852)), QPoint(-1920 + 419, 30 + 99));
+    // A centred place stays where its frame fits, and moves just inside where not.
+    QCOMPARE(KeptInside(area, QPoint(100, 50), QSize(500, 400)), QPoint(100, 50));
+    QCOMPARE(KeptInside(area, QPoint(150, -40), QSize(1081, 852)), QPoint(150, 0));
+    QCOMPARE(KeptInside(area, QPoint(1000, 500), QSize(500, 400)), QPoint(866, 328));
 }
 
 void ScreenFitTest::HelperWindowBesideTheMainWindow_data()

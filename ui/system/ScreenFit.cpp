@@ -29,10 +29,16 @@ double FittingScale(QSize available, double systemScale, QSize frame96)
 
 QPoint CentredInside(const QRect& area, QSize frame)
 {
-    const int x = area.left() + (area.width() - frame.width()) / 2;
-    const int y = area.top() + (area.height() - frame.height()) / 2;
-    return {std::max(area.left(), std::min(x, area.right() + 1 - frame.width())),
-            std::max(area.top(), std::min(y, area.bottom() + 1 - frame.height()))};
+    return KeptInside(
+        area,
+        QPoint(area.left() + (area.width() - frame.width()) / 2, area.top() + (area.height() - frame.height()) / 2),
+        frame);
+}
+
+QPoint KeptInside(const QRect& area, QPoint topLeft, QSize frame)
+{
+    return {std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - frame.width())),
+            std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - frame.height()))};
 }
 
 QRect PlaceBeside(const QRect& mainFrame, const QRect& keepClear, QSize frame, const QRect& area)

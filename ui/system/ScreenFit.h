@@ -31,6 +31,9 @@ double FittingScale(QSize available, double systemScale, QSize frame96 = kMainWi
 // moved into it where it would stand out (a larger frame keeps the area's
 // top-left corner, so that its title bar can be reached).
 QPoint CentredInside(const QRect& area, QSize frame);
+// The top-left corner moved just so far that a frame of that size lies in
+// the area (or at its top-left corner, where it is larger).
+QPoint KeptInside(const QRect& area, QPoint topLeft, QSize frame);
 
 // Where a helper window goes beside the main window's frame: right of it,
 // else left, else below, else above, wherever the area has room for it

@@ -111,9 +111,12 @@ void SetUpWindow(QWidget* window, int width, int height)
     window->setFixedSize(width, height);
     window->setFont(ArialFont(13));
     PaintWhite(window);
-    // Centred with its frame, and never partly outside the screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window->move(CentredInside(screen->availableGeometry(), QSize(width, height) + kFrameAllowance96));
+    // Centred, and never partly outside the screen with its frame.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        window->move(
+            KeptInside(area, area.center() - QPoint(width / 2, height / 2), QSize(width, height) + kFrameAllowance96));
+    }
 }
 
 } // namespace velmora

@@ -740,9 +740,8 @@ void TFrmMain::CheckButtonClick()
     if (checkTimer_->isActive())
         RunCheck();
     findingsWindow_->ShowFindings(findings_);
-    findingsWindow_->show();
-    findingsWindow_->raise();
-    findingsWindow_->activateWindow();
+    // Step 3, its buttons included, stays in view.
+    findingsWindow_->ShowBeside(*this, QRect(0, 650, 730, 100));
 }
 
 void TFrmMain::SelectEntry(int entry)
