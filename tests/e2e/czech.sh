@@ -16,7 +16,7 @@ click "$main" "$at_list_row1"
 click "$main" "$at_name_field"
 xdotool key End
 xdotool type --delay 20 "ř"
-shot "$main" main-cz
+shot "$main" "${shot_prefix}main-cz"
 save_as_new
 
 # The name line is the second after the first destination header, counted
