@@ -1,14 +1,18 @@
 // Velmora: editor for the destination file of the K318 city bus.
 
 #include "ui/system/QtGerman.h"
+#include "ui/system/ScreenFit.h"
 #include "ui/windows/VelmoraApp.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <memory>
+
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    // At the scale at which the main window fits the screen.
+    const std::unique_ptr<QApplication> app = velmora::MakeFittingApplication(argc, argv);
     // The application's name only: a display name would be appended to every
     // window, dialog and message box title.
     QApplication::setApplicationName(QStringLiteral("Velmora"));

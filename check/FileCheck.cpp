@@ -2,7 +2,7 @@
 
 #include "StopSuggestion.h"
 
-#include "hof/Cp1252.h"
+#include "hof/CodePage.h"
 #include "hof/EntryEditor.h"
 #include "hof/GermanTexts.h"
 #include "hof/HofFormat.h"
@@ -29,16 +29,10 @@ std::int64_t Shown(std::int32_t line)
     return static_cast<std::int64_t>(line) + 1;
 }
 
-// A text of the file, for a message.
-std::string Quoted(std::string_view bytes)
-{
-    return Cp1252ToUtf8(Trimmed(bytes));
-}
-
 class TFileChecker {
 public:
-    TFileChecker(const TLineList& lines, const THofIndex& index)
-        : lines_(lines), index_(index), sections_(index.Sections())
+    TFileChecker(const TLineList& lines, const THofIndex& index, TCodePage page)
+        : lines_(lines), index_(index), page_(page), sections_(index.Sections())
     {
         stopNames_.reserve(sections_.Stops().size());
         for (std::size_t k = 0; k < sections_.Stops().size(); ++k)
@@ -60,6 +54,8 @@ public:
     }
 
 private:
+    // A text of the file, for a message.
+    std::string Quoted(std::string_view bytes) const { return BytesToUtf8(Trimmed(bytes), page_); }
     std::string_view Line(std::int32_t position) const { return lines_.LineView(position); }
     bool Has(std::int32_t position) const { return position >= 0 && position < lines_.LineCount(); }
 
@@ -347,6 +343,7 @@ private:
 
     const TLineList& lines_;
     const THofIndex& index_;
+    TCodePage page_;
     const TStopTripIndex& sections_;
     // The bus stops' identifiers, trimmed, in the order of the index.
     std::vector<std::string_view> stopNames_;
@@ -358,9 +355,9 @@ private:
 
 } // namespace
 
-std::vector<TFinding> CheckFile(const TLineList& lines, const THofIndex& index)
+std::vector<TFinding> CheckFile(const TLineList& lines, const THofIndex& index, TCodePage page)
 {
-    return TFileChecker(lines, index).Run();
+    return TFileChecker(lines, index, page).Run();
 }
 
 TFindingCounts CountFindings(const std::vector<TFinding>& findings)

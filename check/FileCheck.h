@@ -5,6 +5,7 @@
 // the window or the display cannot show as written. Read-only: it changes
 // no line.
 
+#include "hof/CodePage.h"
 #include "hof/HofIndex.h"
 #include "hof/LineList.h"
 
@@ -56,8 +57,10 @@ struct TFinding {
 };
 
 // Every finding of the file, in file order (findings on the same line in
-// the order the checks run). The index must be built from these lines.
-std::vector<TFinding> CheckFile(const TLineList& lines, const THofIndex& index);
+// the order the checks run). The index must be built from these lines;
+// the names in the messages are read in the code page given.
+std::vector<TFinding> CheckFile(const TLineList& lines, const THofIndex& index,
+                                TCodePage page = TCodePage::Western1252);
 
 // "trip-destination-missing", ...
 std::string_view KeyName(TFindingKey key);

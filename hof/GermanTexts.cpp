@@ -584,4 +584,24 @@ std::string FilesChecked(std::size_t checked, std::size_t unreadable, std::int64
     return line + ": " + FindingCounts(errors, notes) + ".";
 }
 
+std::string CodePageName(TCodePage page)
+{
+    return page == TCodePage::Central1250 ? "Mitteleuropäisch (1250)" : "Westeuropäisch (1252)";
+}
+
+std::string NotInCodePage(const std::string& characters, TCodePage page)
+{
+    // Each character quoted on its own: "„ř“ gibt es ...", "„ř“, „ł“ gibt es ...".
+    std::string quoted;
+    std::size_t i = 0;
+    while (i < characters.size()) {
+        std::size_t length = 1;
+        while (i + length < characters.size() && (static_cast<unsigned char>(characters[i + length]) & 0xC0) == 0x80)
+            ++length;
+        quoted += (quoted.empty() ? "„" : ", „") + characters.substr(i, length) + "“";
+        i += length;
+    }
+    return quoted + " gibt es im Zeichensatz " + CodePageName(page) + " nicht";
+}
+
 } // namespace velmora::texts

@@ -7,6 +7,7 @@
 // English failure texts of the line list ("Cannot open file ...") stay where
 // they are made. Line numbers are passed as the user counts them, from 1.
 
+#include "CodePage.h"
 #include "FileProblem.h"
 
 #include <cstdint>
@@ -43,6 +44,14 @@ std::string OutOfMemoryWhileSaving();
 // "Die Änderungen an „NAME“ sind nicht gespeichert." (NAME a file name as
 // UTF-8), without a name when it is empty.
 std::string UnsavedChanges(const std::string& fileName);
+
+// --- The code page of the texts ---
+
+// "Westeuropäisch (1252)", "Mitteleuropäisch (1250)".
+std::string CodePageName(TCodePage page);
+// The characters a field refused, as UTF-8, one after the other: they have
+// no byte in the code page.
+std::string NotInCodePage(const std::string& characters, TCodePage page);
 
 // --- The note beside the fields when an entry cannot be edited ---
 

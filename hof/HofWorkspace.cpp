@@ -23,10 +23,12 @@ void THofWorkspace::Load(const std::filesystem::path& file, const TChunkReader& 
     // document, its list, its history and the editor as they were.
     TLineList lines;
     THofIndex index;
+    TCodePage codePage = TCodePage::Western1252;
     try {
         try {
             std::string bytes = ReadWholeFile(file, reader);
             CheckLoadableText(bytes, file);
+            codePage = DetectCodePage(bytes);
             lines.SetText(std::move(bytes));
         } catch (const EFileRefused&) {
             throw;
@@ -50,6 +52,7 @@ void THofWorkspace::Load(const std::filesystem::path& file, const TChunkReader& 
     Editor.ClearSelection();
     History.Clear();
     LoadedFile = file;
+    CodePage = codePage;
     Document.Lines = std::move(lines);
     Index = std::move(index);
     SaveEnabled = true;

@@ -4,6 +4,7 @@
 // goes through here and is announced once to the observers, as one record
 // (DocumentChange.h), after it is complete.
 
+#include "CodePage.h"
 #include "DocumentChange.h"
 #include "EntryEditor.h"
 #include "EntryOps.h"
@@ -99,6 +100,9 @@ public:
     THistory History;
     TEntryEditor Editor;
 
+    // How the texts are shown and typed: decided by each load from the
+    // file's bytes, switched by the user; it never changes a byte.
+    TCodePage CodePage = TCodePage::Western1252;
     std::filesystem::path LoadedFile;   // Edit1
     bool SaveEnabled = false;           // Button5: a load has run (the one "file loaded" flag)
     std::filesystem::path KeptSaveName; // initial name of the next save dialog

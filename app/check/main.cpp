@@ -6,6 +6,7 @@
 #include "Console.h"
 
 #include "check/FileCheck.h"
+#include "hof/CodePage.h"
 #include "hof/Errors.h"
 #include "hof/FileAccess.h"
 #include "hof/GermanTexts.h"
@@ -177,6 +178,8 @@ int main(int argc, char** argv)
             ++unreadable;
             continue;
         }
+        // Names in the file's own code page, as the window shows them.
+        const TCodePage page = DetectCodePage(bytes);
         TLineList lines;
         lines.SetText(std::move(bytes));
         THofIndex index;
@@ -185,7 +188,7 @@ int main(int argc, char** argv)
         std::vector<TFinding> findings;
         if (map)
             findings = CheckAgainstMap(lines, index, *map);
-        for (TFinding& finding : CheckFile(lines, index))
+        for (TFinding& finding : CheckFile(lines, index, page))
             findings.push_back(std::move(finding));
         total += CountFindings(findings);
         std::string out;

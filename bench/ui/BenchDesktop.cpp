@@ -25,6 +25,9 @@ void TBenchDesktop::MessageBox(const QString& text, const QString&, TMessageIcon
     lastMessage = text;
 }
 
-void TBenchDesktop::OpenUrl(const QString&) {}
+bool TBenchDesktop::OpenUrl(const QString&)
+{
+    return true;
+}
 
 } // namespace velmora::uibench

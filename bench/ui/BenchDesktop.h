@@ -17,7 +17,7 @@ public:
     void MessageBox(const QString& text, const QString& title, TMessageIcon icon) override;
     // Unsaved work is given up: a benchmark keeps nothing.
     TUnsavedAnswer AskUnsaved(const QString&) override { return TUnsavedAnswer::Discard; }
-    void OpenUrl(const QString& url) override;
+    bool OpenUrl(const QString& url) override;
 
     QString openAnswer;
     int messages = 0;

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QHeaderView>
+#include <QScreen>
 
 using namespace velmora;
 using namespace velmora::uitest;
@@ -89,6 +91,8 @@ class CheckWindowTest : public QObject {
 private slots:
     void CountFollowsTheDocument();
     void FindingsWindowListsAndSelects();
+    void HeadingsSortAndEscapeCloses();
+    void OpensBesideTheMainWindowClearOfStepThree();
 };
 
 void CheckWindowTest::CountFollowsTheDocument()
@@ -123,10 +127,11 @@ void CheckWindowTest::FindingsWindowListsAndSelects()
     QVERIFY(Findings()->isVisible());
     // It is no hand-over window: the main window stays usable.
     QVERIFY(FrmMain->isEnabled());
-    QCOMPARE(Rows(), (QStringList{"Hinweis 15", "Fehler 35"}));
+    // Fehler first, then Hinweise, each by line.
+    QCOMPARE(Rows(), (QStringList{"Fehler 35", "Hinweis 15"}));
 
     auto* list = Control<QTreeWidget>(Findings(), "FindingsList");
-    QTreeWidgetItem* duplicate = list->topLevelItem(0);
+    QTreeWidgetItem* duplicate = list->topLevelItem(1);
     QVERIFY(duplicate->text(2).contains(QStringLiteral("Zeile 5")));
     list->setCurrentItem(duplicate);
     emit list->itemDoubleClicked(duplicate, 0);
@@ -135,13 +140,55 @@ void CheckWindowTest::FindingsWindowListsAndSelects()
     QCOMPARE(Control<QLineEdit>(FrmMain, "Edit2")->text(), QStringLiteral("Rathaus"));
 
     // A finding about no destination selects nothing else.
-    list->setCurrentItem(list->topLevelItem(1));
-    emit list->itemDoubleClicked(list->topLevelItem(1), 0);
+    list->setCurrentItem(list->topLevelItem(0));
+    emit list->itemDoubleClicked(list->topLevelItem(0), 0);
     QCOMPARE(destinations->currentRow(), 1);
 
     // The open window follows an edit.
     Click(FrmMain, "DeleteButton");
     QTRY_COMPARE(Rows(), (QStringList{"Fehler 25"}));
+}
+
+void CheckWindowTest::HeadingsSortAndEscapeCloses()
+{
+    TSampleFixture fixture(kSample);
+    fixture.LoadSample();
+    Click(FrmMain, "CheckButton");
+    auto* list = Control<QTreeWidget>(Findings(), "FindingsList");
+    // The line heading: by line, and again the other way round.
+    list->sortByColumn(1, Qt::AscendingOrder);
+    QCOMPARE(Rows(), (QStringList{"Hinweis 15", "Fehler 35"}));
+    list->sortByColumn(1, Qt::DescendingOrder);
+    QCOMPARE(Rows(), (QStringList{"Fehler 35", "Hinweis 15"}));
+    // The severity heading the other way round: Hinweise first.
+    list->sortByColumn(0, Qt::DescendingOrder);
+    QCOMPARE(Rows(), (QStringList{"Hinweis 15", "Fehler 35"}));
+    QVERIFY(list->header()->sectionsClickable());
+
+    QTest::keyClick(list, Qt::Key_Escape);
+    QVERIFY(!Findings()->isVisible());
+    Click(FrmMain, "CheckButton");
+    QVERIFY(Findings()->isVisible());
+    QCOMPARE(Control<QPushButton>(Findings(), "CloseButton")->text(), QStringLiteral("Schließen"));
+    Click(Findings(), "CloseButton");
+    QVERIFY(!Findings()->isVisible());
+}
+
+void CheckWindowTest::OpensBesideTheMainWindowClearOfStepThree()
+{
+    TSampleFixture fixture(kSample);
+    fixture.LoadSample();
+    Click(FrmMain, "CheckButton");
+    const QRect findings = Findings()->frameGeometry();
+    const QRect area = FrmMain->screen()->availableGeometry();
+    QVERIFY(area.contains(findings));
+    // Step 3 with its path, its buttons and the check button.
+    const QRect step3(FrmMain->mapToGlobal(QPoint(54, 654)), FrmMain->mapToGlobal(QPoint(721, 745)));
+    QVERIFY2(!findings.intersects(step3), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                         .arg(findings.x())
+                                                         .arg(findings.y())
+                                                         .arg(findings.width())
+                                                         .arg(findings.height())));
 }
 
 QTEST_MAIN(CheckWindowTest)

@@ -53,9 +53,10 @@ TUnsavedAnswer TFakeDesktop::AskUnsaved(const QString& text)
     return answer;
 }
 
-void TFakeDesktop::OpenUrl(const QString& url)
+bool TFakeDesktop::OpenUrl(const QString& url)
 {
     urls.append(url);
+    return browserOpens;
 }
 
 } // namespace velmora::uitest

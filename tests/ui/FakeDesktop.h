@@ -36,7 +36,7 @@ public:
     std::optional<QString> ChooseFolder(const QString& title, const QString& startFolder) override;
     void MessageBox(const QString& text, const QString& title, TMessageIcon icon) override;
     TUnsavedAnswer AskUnsaved(const QString& text) override;
-    void OpenUrl(const QString& url) override;
+    bool OpenUrl(const QString& url) override;
 
     // The next dialog answers with this; nullopt cancels.
     void Answer(std::optional<QString> answer) { answers.push_back(std::move(answer)); }
@@ -48,6 +48,8 @@ public:
     std::vector<TMessage> messages;
     QStringList unsavedQuestions;
     QStringList urls;
+    // What OpenUrl answers: false stands for a system without a browser.
+    bool browserOpens = true;
 
 private:
     std::optional<QString> NextAnswer();

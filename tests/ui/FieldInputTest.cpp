@@ -1,4 +1,4 @@
-// What the entry fields let through, and the text of the general error report.
+// What the entry fields let through in either code page, and the text of the general error report.
 
 #include "ui/widgets/FieldText.h"
 #include "ui/widgets/FieldValidator.h"
@@ -6,6 +6,7 @@
 
 #include "FakeDesktop.h"
 
+#include <QStringList>
 #include <QTest>
 
 #include <stdexcept>
@@ -15,47 +16,62 @@ using namespace velmora;
 class FieldInputTest : public QObject {
     Q_OBJECT
 private slots:
-    void ValidatorKeepsOneLineOfWindows1252_data();
-    void ValidatorKeepsOneLineOfWindows1252();
+    void ValidatorKeepsOneLineOfTheCodePage_data();
+    void ValidatorKeepsOneLineOfTheCodePage();
+    void CursorStaysAfterTheKeptCharacters();
     void FieldTextRoundTripsEveryByte();
     void ErrorReportAppendsFullStop_data();
     void ErrorReportAppendsFullStop();
     void GuardTurnsFailuresIntoErrorBox();
 };
 
-void FieldInputTest::ValidatorKeepsOneLineOfWindows1252_data()
+void FieldInputTest::ValidatorKeepsOneLineOfTheCodePage_data()
 {
     QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("central"); // Windows-1250, else 1252
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("refused");  // what the note names
     QTest::addColumn<bool>("tabsRefused"); // the entry is a list row
 
-    QTest::newRow("plain") << QStringLiteral("Hbf") << true << QStringLiteral("Hbf") << false;
-    QTest::newRow("umlauts, micro, euro")
-        << QStringLiteral("Bf Süd µ €") << true << QStringLiteral("Bf Süd µ €") << false;
-    QTest::newRow("CR LF joins with a blank") << QStringLiteral("a\r\nb") << true << QStringLiteral("a b") << false;
-    QTest::newRow("LF and CR each a blank") << QStringLiteral("a\nb\rc") << true << QStringLiteral("a b c") << false;
-    QTest::newRow("empty line between") << QStringLiteral("a\n\nb") << true << QStringLiteral("a  b") << false;
-    QTest::newRow("NUL dropped") << QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b") << true
-                                 << QStringLiteral("ab") << false;
-    QTest::newRow("check mark has no byte") << QStringLiteral("Zoo ✓") << false << QString() << false;
-    QTest::newRow("cyrillic has no byte") << QStringLiteral("Жд") << false << QString() << false;
-    QTest::newRow("emoji (surrogate pair)") << QStringLiteral("Bus 🚌") << false << QString() << false;
-    QTest::newRow("tab in a block") << QStringLiteral("a\tb") << true << QStringLiteral("a\tb") << false;
-    QTest::newRow("tab in a list row") << QStringLiteral("a\tb") << false << QString() << true;
-    QTest::newRow("tab among pasted lines in a list row") << QStringLiteral("a\r\n\tb") << false << QString() << true;
-    QTest::newRow("lines in a list row") << QStringLiteral("a\r\nb") << true << QStringLiteral("a b") << true;
+    const QString none;
+    // One row a line; the formatter would break between any two string literals.
+    // clang-format off
+    QTest::newRow("plain") << QStringLiteral("Hbf") << false << true << QStringLiteral("Hbf") << none << false;
+    QTest::newRow("umlauts, micro, euro") << QStringLiteral("Bf Süd µ €") << false << true << QStringLiteral("Bf Süd µ €") << none << false;
+    QTest::newRow("CR LF joins with a blank") << QStringLiteral("a\r\nb") << false << true << QStringLiteral("a b") << none << false;
+    QTest::newRow("LF and CR each a blank") << QStringLiteral("a\nb\rc") << false << true << QStringLiteral("a b c") << none << false;
+    QTest::newRow("empty line between") << QStringLiteral("a\n\nb") << false << true << QStringLiteral("a  b") << none << false;
+    QTest::newRow("NUL dropped") << QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b") << false << true << QStringLiteral("ab") << none << false;
+    QTest::newRow("check mark left out") << QStringLiteral("Zoo ✓") << false << true << QStringLiteral("Zoo ") << QStringLiteral("✓") << false;
+    QTest::newRow("cyrillic left out") << QStringLiteral("Жд") << false << true << QString() << QStringLiteral("Жд") << false;
+    QTest::newRow("emoji (surrogate pair) left out") << QStringLiteral("Bus 🚌") << false << true << QStringLiteral("Bus ") << QStringLiteral("🚌") << false;
+    QTest::newRow("ř has no Windows-1252 byte") << QStringLiteral("Přístav") << false << true << QStringLiteral("Pístav") << QStringLiteral("ř") << false;
+    QTest::newRow("ř in Windows-1250") << QStringLiteral("Přístav") << true << true << QStringLiteral("Přístav") << none << false;
+    QTest::newRow("ø has no Windows-1250 byte") << QStringLiteral("Ørsted") << true << true << QStringLiteral("rsted") << QStringLiteral("Ø") << false;
+    QTest::newRow("paste keeps what it can, each left-out letter once") << QStringLiteral("Łódź – Łeba") << false << true << QStringLiteral("ód – eba") << QStringLiteral("Łź") << false;
+    QTest::newRow("Polish in Windows-1250") << QStringLiteral("Łódź – Łeba") << true << true << QStringLiteral("Łódź – Łeba") << none << false;
+    QTest::newRow("tab in a block") << QStringLiteral("a\tb") << false << true << QStringLiteral("a\tb") << none << false;
+    QTest::newRow("tab in a list row") << QStringLiteral("a\tb") << false << false << QString() << none << true;
+    QTest::newRow("tab among pasted lines in a list row") << QStringLiteral("a\r\n\tb") << false << false << QString() << none << true;
+    QTest::newRow("lines in a list row") << QStringLiteral("a\r\nb") << false << true << QStringLiteral("a b") << none << true;
+    // clang-format on
 }
 
-void FieldInputTest::ValidatorKeepsOneLineOfWindows1252()
+void FieldInputTest::ValidatorKeepsOneLineOfTheCodePage()
 {
     QFETCH(QString, input);
+    QFETCH(bool, central);
     QFETCH(bool, accepted);
     QFETCH(QString, result);
+    QFETCH(QString, refused);
     QFETCH(bool, tabsRefused);
 
     TFieldValidator validator;
     validator.SetTabsRefused(tabsRefused);
+    validator.SetCodePage(central ? TCodePage::Central1250 : TCodePage::Western1252);
+    QStringList reported;
+    validator.SetRefusalHandler([&reported](const QString& characters) { reported << characters; });
     int position = static_cast<int>(input.size());
     QString text = input;
     const QValidator::State state = validator.validate(text, position);
@@ -64,22 +80,39 @@ void FieldInputTest::ValidatorKeepsOneLineOfWindows1252()
     if (accepted) {
         QCOMPARE(text, result);
         QCOMPARE(position, static_cast<int>(result.size()));
+        QCOMPARE(reported, QStringList{refused});
     }
+}
+
+void FieldInputTest::CursorStaysAfterTheKeptCharacters()
+{
+    // "ř" typed between "P" and "e" of "Pe": the cursor stays after "P".
+    TFieldValidator validator;
+    QString text = QStringLiteral("Pře");
+    int position = 2;
+    QCOMPARE(validator.validate(text, position), QValidator::Acceptable);
+    QCOMPARE(text, QStringLiteral("Pe"));
+    QCOMPARE(position, 1);
 }
 
 void FieldInputTest::FieldTextRoundTripsEveryByte()
 {
-    // Bytes 1-255, the five undefined ones included, come back unchanged.
+    // Bytes 1-255, the undefined ones included, come back unchanged in
+    // both code pages.
     std::string bytes;
     for (int byte = 1; byte < 256; ++byte)
         bytes += static_cast<char>(byte);
-    const QString shown = FieldToQString(bytes);
-    QCOMPARE(shown.at(0xB5 - 1), QChar(u'µ'));
-    QCOMPARE(shown.at(0x80 - 1), QChar(u'€'));
-    const std::optional<std::string> back = FieldFromQString(shown);
-    QVERIFY(back.has_value());
-    QVERIFY(*back == bytes);
-    QVERIFY(!FieldFromQString(QStringLiteral("a✓")).has_value());
+    for (const TCodePage page : {TCodePage::Western1252, TCodePage::Central1250}) {
+        const QString shown = FieldToQString(bytes, page);
+        QCOMPARE(shown.at(0xB5 - 1), QChar(u'µ'));
+        QCOMPARE(shown.at(0x80 - 1), QChar(u'€'));
+        const std::optional<std::string> back = FieldFromQString(shown, page);
+        QVERIFY(back.has_value());
+        QVERIFY(*back == bytes);
+        QVERIFY(!FieldFromQString(QStringLiteral("a✓"), page).has_value());
+    }
+    QCOMPARE(FieldToQString("\xF8", TCodePage::Western1252), QStringLiteral("ø"));
+    QCOMPARE(FieldToQString("\xF8", TCodePage::Central1250), QStringLiteral("ř"));
 }
 
 void FieldInputTest::ErrorReportAppendsFullStop_data()

@@ -133,6 +133,9 @@ void LayoutTest::Controls_data()
           QStringLiteral("Wo liegt die original .hof Datei, die du nun bearbeiten willst?"));
     Row("main", "Edit1", "QLineEdit", 138, 300, 295, 22);
     Row("main", "Button4", "QPushButton", 438, 299, 109, 24, QStringLiteral("Durchsuchen..."));
+    // The code page of the file, under its path.
+    Label("main", "LabelCodePage", 138, 330, QStringLiteral("Zeichensatz:"));
+    Row("main", "CodePageBox", "QComboBox", 216, 327, 190, 21, QStringLiteral("Westeuropäisch (1252)"));
     Row("main", "Label10", "QLabel", 54, 342, 64, 90, QStringLiteral("2."));
     Label("main", "Label11", 132, 360, QStringLiteral("Wähle die Ziele aus!"));
     Label("main", "Label12", 138, 384, QStringLiteral("Welche Ziele willst du anpassen?"));
@@ -361,9 +364,9 @@ void LayoutTest::KeyboardOrder_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("main") << QStringLiteral("main")
-                          << QStringList{"Button1", "Button2", "Button3", "Edit1", "Button4", "ListBox1", "Edit2",
-                                         "Edit6", "Edit7", "fett1", "fett2", "invertiert", "Edit3", "Edit4", "Edit5",
-                                         "nichtEinsteigen", "m_1", "u_1", "s_1", "m_2", "u_2", "s_2", "Edit8",
+                          << QStringList{"Button1", "Button2", "Button3", "Edit1", "Button4", "CodePageBox", "ListBox1",
+                                         "Edit2", "Edit6", "Edit7", "fett1", "fett2", "invertiert", "Edit3", "Edit4",
+                                         "Edit5", "nichtEinsteigen", "m_1", "u_1", "s_1", "m_2", "u_2", "s_2", "Edit8",
                                          "Button5", "strassenbahn", "flughafen", "kaffee",
                                          // The controls beside the list, after those of the original form.
                                          "NewEntryButton", "DuplicateButton", "DeleteButton", "UndoButton",

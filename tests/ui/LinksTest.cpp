@@ -5,9 +5,18 @@
 #include "ui/windows/InfoUNIT.h"
 #include "ui/windows/MainUNIT.h"
 
+#include "ui/system/SystemDesktop.h"
+#include "ui/system/WebLinks.h"
+
 #include "UiTestSupport.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+
+#include <optional>
 
 using namespace velmora;
 using namespace velmora::uitest;
@@ -18,6 +27,8 @@ private slots:
     void ControlOpensPage_data();
     void ControlOpensPage();
     void TileBackgroundsAndUpdateButtonsDoNothing();
+    void LinkThatCannotOpenGivesItsAddress();
+    void SystemMessageTextCanBeSelected();
 };
 
 void LinksTest::ControlOpensPage_data()
@@ -82,6 +93,45 @@ void LinksTest::TileBackgroundsAndUpdateButtonsDoNothing()
     QVERIFY(windows.desktop.urls.isEmpty());
     QVERIFY(FrmMain->isEnabled());
     QVERIFY(!FrmEinstellungen->isVisible() && !FrmInfo->isVisible());
+}
+
+void LinksTest::LinkThatCannotOpenGivesItsAddress()
+{
+    TAppWindows windows;
+    windows.FinishIntro();
+    windows.desktop.browserOpens = false;
+    Click(FrmMain, "Button2"); // the info window; the main window is disabled
+    Click(FrmInfo, "Button3");
+    QCOMPARE(windows.desktop.messages.size(), std::size_t{1});
+    const TMessage& message = windows.desktop.messages.front();
+    QCOMPARE(message.title, QStringLiteral("Velmora"));
+    QVERIFY2(message.text.contains(WebAddress(TWebLink::Help)), qPrintable(message.text));
+    QCOMPARE(message.icon, TMessageIcon::Warning);
+    // Nothing else changes: the info window stays, the main window disabled.
+    QVERIFY(FrmInfo->isVisible());
+    QVERIFY(!FrmMain->isEnabled());
+
+    // A browser that takes the address shows no message.
+    windows.desktop.browserOpens = true;
+    Click(FrmMain, "Image9");
+    QCOMPARE(windows.desktop.messages.size(), std::size_t{1});
+}
+
+void LinksTest::SystemMessageTextCanBeSelected()
+{
+    // The real message box, closed as soon as it is up: its text can be
+    // selected, so the address can be copied.
+    std::optional<Qt::TextInteractionFlags> flags;
+    QTimer::singleShot(0, [&flags] {
+        QMessageBox* box = nullptr;
+        QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) != nullptr);
+        flags = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->textInteractionFlags();
+        box->accept();
+    });
+    TSystemDesktop().MessageBox(QStringLiteral("https://example.org/"), QStringLiteral("Velmora"),
+                                TMessageIcon::Warning);
+    QVERIFY(flags.has_value());
+    QVERIFY(flags->testFlag(Qt::TextSelectableByMouse));
 }
 
 QTEST_MAIN(LinksTest)

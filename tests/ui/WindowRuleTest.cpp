@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace velmora;
 using namespace velmora::uitest;
 
@@ -166,7 +168,11 @@ void WindowRuleTest::SecondaryWindowsReappearWhereTheyWere()
         const QPoint centred = screen.center() - QPoint(window->width() / 2, window->height() / 2);
         QCOMPARE(window->pos(), centred);
     }
-    QCOMPARE(FrmMain->pos(), screen.center() - QPoint(FrmMain->width() / 2, FrmMain->height() / 2));
+    // Centred where it fits the screen; on a smaller one (the offscreen
+    // screen is 800 x 600) at its top-left corner, never partly above or
+    // left of it.
+    const QPoint centred = screen.center() - QPoint(FrmMain->width() / 2, FrmMain->height() / 2);
+    QCOMPARE(FrmMain->pos(), QPoint(std::max(screen.left(), centred.x()), std::max(screen.top(), centred.y())));
 
     Click(FrmMain, "Button1");
     FrmEinstellungen->move(10, 20);

@@ -88,6 +88,12 @@ if [ -f "$real_file" ]; then
 else
   echo "SKIP: realfile (no $real_file)"
 fi
+czech_file="$root/../shared/data/real/corpus/Kacerov_Buse.hof"
+if [ -f "$czech_file" ]; then
+  bash "$root/tests/e2e/czech.sh" "$build/app/velmora.exe" "$czech_file"
+else
+  echo "SKIP: czech (no $czech_file)"
+fi
 bash "$root/tests/e2e/windows.sh" "$build/app/velmora.exe" "$root/examples/beispiel.hof"
 bash "$root/tests/e2e/entryactions.sh" "$build/app/velmora.exe" "$root/examples/beispiel.hof" \
   "$root/tests/e2e/beispiel-actions-expected.hof"

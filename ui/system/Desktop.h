@@ -24,12 +24,13 @@ public:
                                             const QString& initialName) = 0;
     // The chosen folder, or nothing when the chooser was cancelled.
     virtual std::optional<QString> ChooseFolder(const QString& title, const QString& startFolder) = 0;
-    // Modal, one OK button.
+    // Modal, one OK button; its text can be selected and copied.
     virtual void MessageBox(const QString& text, const QString& title, TMessageIcon icon) = 0;
     // Modal, titled "Velmora": "Speichern" (Enter), "Verwerfen" and
     // "Abbrechen" (Esc), each with its underlined letter.
     virtual TUnsavedAnswer AskUnsaved(const QString& text) = 0;
-    virtual void OpenUrl(const QString& url) = 0;
+    // Hands the address to the user's browser; false when no program took it.
+    virtual bool OpenUrl(const QString& url) = 0;
 };
 
 // The desktop in use: the system's unless one was installed.

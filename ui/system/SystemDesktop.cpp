@@ -79,6 +79,8 @@ void TSystemDesktop::MessageBox(const QString& text, const QString& title, TMess
     else if (icon == TMessageIcon::Critical)
         boxIcon = QMessageBox::Critical;
     QMessageBox box(boxIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    // The user may want to copy a path or an address out of the message.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
 }
 
@@ -99,10 +101,9 @@ TUnsavedAnswer TSystemDesktop::AskUnsaved(const QString& text)
     return TUnsavedAnswer::Cancel;
 }
 
-void TSystemDesktop::OpenUrl(const QString& url)
+bool TSystemDesktop::OpenUrl(const QString& url)
 {
-    // The outcome is not examined: an address that cannot be opened shows nothing.
-    QDesktopServices::openUrl(QUrl(url));
+    return QDesktopServices::openUrl(QUrl(url));
 }
 
 } // namespace velmora

@@ -21,7 +21,7 @@ public:
     std::optional<QString> ChooseFolder(const QString& title, const QString& startFolder) override;
     void MessageBox(const QString& text, const QString& title, TMessageIcon icon) override;
     TUnsavedAnswer AskUnsaved(const QString& text) override;
-    void OpenUrl(const QString& url) override;
+    bool OpenUrl(const QString& url) override;
 };
 
 } // namespace velmora

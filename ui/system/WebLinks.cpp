@@ -26,7 +26,12 @@ QString WebAddress(TWebLink link)
 
 void OpenWebLink(TWebLink link)
 {
-    Desktop().OpenUrl(WebAddress(link));
+    const QString address = WebAddress(link);
+    if (!Desktop().OpenUrl(address))
+        Desktop().MessageBox(QStringLiteral("Die Seite lässt sich nicht öffnen: kein Browser nimmt die Adresse an.\n\n"
+                                            "Die Adresse zum Kopieren:\n%1")
+                                 .arg(address),
+                             QStringLiteral("Velmora"), TMessageIcon::Warning);
 }
 
 } // namespace velmora

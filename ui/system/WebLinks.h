@@ -18,7 +18,8 @@ inline constexpr int kWebLinkCount = 6;
 
 QString WebAddress(TWebLink link);
 
-// Hands the address to the user's browser.
+// Hands the address to the user's browser. Where no program takes it (no
+// browser set up), a message gives the address to copy instead.
 void OpenWebLink(TWebLink link);
 
 } // namespace velmora

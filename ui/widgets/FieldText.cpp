@@ -1,22 +1,20 @@
 #include "ui/widgets/FieldText.h"
 
-#include "hof/Cp1252.h"
-
 #include <QList>
 
 namespace velmora {
 
-QString FieldToQString(const std::string& bytes)
+QString FieldToQString(const std::string& bytes, TCodePage page)
 {
-    return QString::fromStdString(Cp1252ToUtf8(bytes));
+    return QString::fromStdString(BytesToUtf8(bytes, page));
 }
 
-std::optional<std::string> FieldFromQString(const QString& text)
+std::optional<std::string> FieldFromQString(const QString& text, TCodePage page)
 {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
     for (const char32_t character : text.toUcs4()) {
-        const std::optional<unsigned char> byte = UnicodeToCp1252(character);
+        const std::optional<unsigned char> byte = FromUnicode(character, page);
         if (!byte)
             return std::nullopt;
         bytes += static_cast<char>(*byte);

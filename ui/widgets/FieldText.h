@@ -1,5 +1,7 @@
 #pragma once
-// Field texts are Windows-1252 bytes; the widgets show Unicode.
+// Field texts are bytes of the file's code page; the widgets show Unicode.
+
+#include "hof/CodePage.h"
 
 #include <QString>
 
@@ -8,9 +10,9 @@
 
 namespace velmora {
 
-QString FieldToQString(const std::string& bytes);
+QString FieldToQString(const std::string& bytes, TCodePage page);
 // The bytes of a shown text, or nothing when one of its characters has no
-// Windows-1252 byte.
-std::optional<std::string> FieldFromQString(const QString& text);
+// byte in the code page.
+std::optional<std::string> FieldFromQString(const QString& text, TCodePage page);
 
 } // namespace velmora

@@ -1,11 +1,17 @@
 #pragma once
 // Keeps the entry fields to what a destination line can hold: one line of
-// Windows-1252 characters. Line breaks in pasted text become blanks, NUL is
-// dropped, and a character without a Windows-1252 byte refuses the edit. A
-// tab refuses it too while the entry is a list row, whose columns tabs
-// separate.
+// characters of the file's code page. Line breaks in pasted text become
+// blanks and NUL is dropped. A character the code page has no byte for is
+// left out, the rest of the edit is kept, and the refusal handler learns
+// which characters went; it hears an empty text after an edit that lost
+// none. A tab refuses the whole edit while the entry is a list row, whose
+// columns tabs separate.
+
+#include "hof/CodePage.h"
 
 #include <QValidator>
+
+#include <functional>
 
 namespace velmora {
 
@@ -15,9 +21,13 @@ public:
     State validate(QString& input, int& position) const override;
 
     void SetTabsRefused(bool refused) { tabsRefused_ = refused; }
+    void SetCodePage(TCodePage page) { page_ = page; }
+    void SetRefusalHandler(std::function<void(const QString& refused)> handler) { onRefused_ = std::move(handler); }
 
 private:
     bool tabsRefused_ = false;
+    TCodePage page_ = TCodePage::Western1252;
+    std::function<void(const QString&)> onRefused_;
 };
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include "ui/widgets/Style.h"
 
+#include "ui/system/ScreenFit.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -109,9 +111,11 @@ void SetUpWindow(QWidget* window, int width, int height)
     window->setFixedSize(width, height);
     window->setFont(ArialFont(13));
     PaintWhite(window);
+    // Centred, and never partly outside the screen with its frame.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        window->move(area.center() - QPoint(width / 2, height / 2));
+        window->move(
+            KeptInside(area, area.center() - QPoint(width / 2, height / 2), QSize(width, height) + kFrameAllowance96));
     }
 }
 

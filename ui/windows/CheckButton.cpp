@@ -12,7 +12,8 @@
 
 namespace velmora {
 
-TCheckButton::TCheckButton(QWidget* window, THofWorkspace& workspace) : QObject(window), workspace_(workspace)
+TCheckButton::TCheckButton(QWidget* window, THofWorkspace& workspace)
+    : QObject(window), window_(window), workspace_(workspace)
 {
     button_ = MakeButton(window, QStringLiteral("CheckButton"), QStringLiteral("Datei prüfen"), 555, 719, 166, 24);
     button_->setToolTip(QStringLiteral("Die ganze Datei auf das prüfen, was der Simulator ohne Meldung falsch liest"));
@@ -51,7 +52,7 @@ void TCheckButton::ScheduleCheck()
 void TCheckButton::RunCheck()
 {
     timer_->stop();
-    findings_ = CheckFile(workspace_.Document.Lines, workspace_.Index);
+    findings_ = CheckFile(workspace_.Document.Lines, workspace_.Index, workspace_.CodePage);
     const TFindingCounts counts = CountFindings(findings_);
     const bool clean = counts.errors == 0 && counts.notes == 0;
     button_->setText(clean ? QStringLiteral("Prüfung: nichts gefunden") : QString::fromStdString(CountText(counts)));
@@ -67,9 +68,8 @@ void TCheckButton::CheckButtonClick()
     if (timer_->isActive())
         RunCheck();
     findingsWindow_->ShowFindings(findings_);
-    findingsWindow_->show();
-    findingsWindow_->raise();
-    findingsWindow_->activateWindow();
+    // Step 3, its buttons included, stays in view.
+    findingsWindow_->ShowBeside(*window_, QRect(0, 650, 730, 100));
 }
 
 } // namespace velmora

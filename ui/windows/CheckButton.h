@@ -29,8 +29,11 @@ public:
 
     QPushButton* Button() const { return button_; }
     const std::vector<TFinding>& Findings() const { return findings_; }
-    // Opens the findings, checked up to the last change.
+    // Opens the findings, checked up to the last change, beside the main
+    // window and never over step 3.
     void CheckButtonClick();
+    // The findings' texts anew (the code page they are shown in changed).
+    void Recheck() { ScheduleCheck(); }
 
     void DocumentChanged(const TDocumentChange& change) override;
 
@@ -42,6 +45,7 @@ private:
     void ScheduleCheck();
     void RunCheck();
 
+    QWidget* window_;
     THofWorkspace& workspace_;
     QPushButton* button_ = nullptr;
     TFindingsWindow* findingsWindow_ = nullptr;

@@ -12,7 +12,7 @@ void TDestinationList::AddRow(int row, int entry)
     // Each item is complete before it joins the list: an item made with the
     // list as parent looks itself up in the whole list while its text is
     // set, which makes a fill of 100 000 names take seconds.
-    auto* item = new QListWidgetItem(FieldToQString(workspace_.EntryName(entry)));
+    auto* item = new QListWidgetItem(FieldToQString(workspace_.EntryName(entry), workspace_.CodePage));
     item->setSizeHint(QSize(0, 16));
     list_->insertItem(row, item);
     if (!filter_.isEmpty())
@@ -65,7 +65,7 @@ void TDestinationList::RefreshName(int entry)
 {
     if (entry < 0 || entry >= list_->count())
         return;
-    const QString name = FieldToQString(workspace_.EntryName(entry));
+    const QString name = FieldToQString(workspace_.EntryName(entry), workspace_.CodePage);
     QListWidgetItem* item = list_->item(entry);
     if (item->text() == name)
         return;
@@ -98,8 +98,8 @@ bool TDestinationList::Matches(int entry) const
     if (filter_.isEmpty())
         return true;
     const std::string_view code = workspace_.Index.CurrentCode(workspace_.Document.Lines, entry);
-    return FieldToQString(workspace_.EntryName(entry)).contains(filter_, Qt::CaseInsensitive) ||
-           FieldToQString(std::string(code)).contains(filter_, Qt::CaseInsensitive);
+    return FieldToQString(workspace_.EntryName(entry), workspace_.CodePage).contains(filter_, Qt::CaseInsensitive) ||
+           FieldToQString(std::string(code), workspace_.CodePage).contains(filter_, Qt::CaseInsensitive);
 }
 
 void TDestinationList::Filter(const QString& text)

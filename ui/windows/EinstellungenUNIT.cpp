@@ -139,8 +139,8 @@ TFrmEinstellungen::TFrmEinstellungen(TWindowLinks& links, TSettings& settings)
 
 void TFrmEinstellungen::ShowSettings()
 {
-    edit1_->setText(FieldToQString(settings_.OpenFolder));
-    edit2_->setText(FieldToQString(settings_.SaveFolder));
+    edit1_->setText(FieldToQString(settings_.OpenFolder, TCodePage::Western1252));
+    edit2_->setText(FieldToQString(settings_.SaveFolder, TCodePage::Western1252));
     button8_->setText(PathToQString(settings_.ProgramFolder));
 }
 

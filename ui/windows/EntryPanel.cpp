@@ -5,6 +5,7 @@
 #include "ui/widgets/FieldText.h"
 #include "ui/widgets/FieldValidator.h"
 #include "ui/widgets/MatrixPreview.h"
+#include "ui/widgets/RefusalNote.h"
 #include "ui/widgets/Style.h"
 
 #include "hof/GermanTexts.h"
@@ -54,6 +55,8 @@ TEntryPanel::TEntryPanel(QWidget* window, THofWorkspace& workspace)
     BuildEntryBox(window);
     BuildPictogramBox(window);
     BuildPreview(window);
+    // Above every other control of the window.
+    refusalNote_ = new TRefusalNote(window);
     for (QLineEdit* edit : fieldEdits_)
         edit->installEventFilter(this);
     editor_.SetView(this);
@@ -86,8 +89,14 @@ void TEntryPanel::BuildEntryBox(QWidget* window)
         QLineEdit* edit = MakeEdit(parent, name, 126, top, 211, 22, false);
         edit->setFont(fieldFont);
         SetTextColour(edit, kAccentColour);
-        validators_[At(which)] = new TFieldValidator(edit);
-        edit->setValidator(validators_[At(which)]);
+        auto* validator = new TFieldValidator(edit);
+        validator->SetRefusalHandler([this, edit](const QString& refused) {
+            if (refused.isEmpty())
+                return;
+            refusalNote_->ShowUnder(edit, QString::fromStdString(texts::NotInCodePage(refused.toStdString(), page_)));
+        });
+        validators_[At(which)] = validator;
+        edit->setValidator(validator);
         fieldEdits_[At(which)] = edit;
     };
     auto option = [&](const QString& name, const QString& text, int x, int y, int width, TFlag which, bool bold,
@@ -206,21 +215,36 @@ QCheckBox* TEntryPanel::FlagBox(TFlag flag) const
 
 bool TEntryPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress &&
-        std::find(fieldEdits_.begin(), fieldEdits_.end(), watched) != fieldEdits_.end())
+    const bool field = std::find(fieldEdits_.begin(), fieldEdits_.end(), watched) != fieldEdits_.end();
+    if (event->type() == QEvent::MouseButtonPress && field)
         emit fieldClicked();
+    // The note on left-out characters goes with the next keystroke (which
+    // may bring a note of its own) and with the field's focus.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::FocusOut) && field)
+        refusalNote_->hide();
     return QObject::eventFilter(watched, event);
 }
 
 void TEntryPanel::TakeFieldText(TEditField field)
 {
     QLineEdit* edit = FieldEdit(field);
-    if (const std::optional<std::string> bytes = FieldFromQString(edit->text())) {
+    if (const std::optional<std::string> bytes = FieldFromQString(edit->text(), page_)) {
         workspace_.Edit([&](TEntryEditor& editor) { editor.SetFieldText(field, *bytes); });
     } else {
         // The validator lets no such text through; keep the model's text.
         const QSignalBlocker blocker(edit);
-        edit->setText(FieldToQString(editor_.FieldText(field)));
+        edit->setText(FieldToQString(editor_.FieldText(field), page_));
+    }
+}
+
+void TEntryPanel::SetCodePage(TCodePage page)
+{
+    page_ = page;
+    refusalNote_->hide();
+    for (std::size_t i = 0; i < fieldEdits_.size(); ++i) {
+        validators_[i]->SetCodePage(page);
+        const QSignalBlocker blocker(fieldEdits_[i]);
+        fieldEdits_[i]->setText(FieldToQString(editor_.FieldText(static_cast<TEditField>(i)), page));
     }
 }
 
@@ -270,7 +294,7 @@ void TEntryPanel::FieldChanged(TEditField field, const std::string& text)
     if (field == TEditField::Matrix1 || field == TEditField::Matrix2)
         ShowPreview();
     QLineEdit* edit = FieldEdit(field);
-    const QString shown = FieldToQString(text);
+    const QString shown = FieldToQString(text, page_);
     if (edit->text() == shown)
         return;
     const QSignalBlocker blocker(edit);

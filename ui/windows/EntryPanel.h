@@ -7,6 +7,7 @@
 // workspace. While no entry is selected after a load, the controls are empty
 // and greyed out.
 
+#include "hof/CodePage.h"
 #include "hof/EntryEditor.h"
 
 #include <QObject>
@@ -26,6 +27,7 @@ namespace velmora {
 class TFieldValidator;
 class THofWorkspace;
 class TMatrixPreview;
+class TRefusalNote;
 
 // The symbol buttons in the order m_1, u_1, s_1, m_2, u_2, s_2.
 inline constexpr std::size_t kSymbolButtonCount = 6;
@@ -46,6 +48,10 @@ public:
 
     // The user's text of the field into the document.
     void TakeFieldText(TEditField field);
+    // The code page the fields show and take their texts in; the fields
+    // show the entry's texts anew in it.
+    void SetCodePage(TCodePage page);
+    TCodePage CodePage() const { return page_; }
     // The user's tick of the check box into the document.
     void TakeFlag(TFlag flag);
 
@@ -80,6 +86,7 @@ private:
 
     THofWorkspace& workspace_;
     TEntryEditor& editor_;
+    TCodePage page_ = TCodePage::Western1252;
     // The fields show an entry: a selection has been completed.
     bool entryShown_ = false;
     // No entry is selected since a load or a delete: nothing to edit.
@@ -93,6 +100,7 @@ private:
     std::array<QPushButton*, kSymbolButtonCount> symbolButtons_{};
     std::array<QLabel*, 4> warningLabels_{};
     QLabel* conflictNote_ = nullptr;
+    TRefusalNote* refusalNote_ = nullptr;
     TMatrixPreview* preview_ = nullptr;
 };
 

@@ -5,7 +5,12 @@
 #include "ui/system/HandlerGuard.h"
 #include "ui/widgets/Style.h"
 
+#include "ui/system/ScreenFit.h"
+
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
 #include <QLabel>
 #include <QTreeWidget>
 
@@ -13,7 +18,24 @@ namespace velmora {
 namespace {
 
 constexpr int kEntryRole = Qt::UserRole;
+constexpr int kOrderRole = Qt::UserRole + 1; // severity, then line, as one number
 const QColor kErrorColour(192, 0, 0);
+constexpr int kButtonRow = 44;
+
+// Sorts the severity column by severity and line, the line column by number.
+class TFindingItem : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        const int column = treeWidget() != nullptr ? treeWidget()->sortColumn() : 0;
+        if (column == 0 || column == 1) {
+            const int role = column == 0 ? kOrderRole : Qt::DisplayRole;
+            return data(column, role).toLongLong() < other.data(column, role).toLongLong();
+        }
+        return QTreeWidgetItem::operator<(other);
+    }
+};
 
 } // namespace
 
@@ -35,7 +57,7 @@ TFindingsWindow::TFindingsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("FindingsList"));
-    list_->setGeometry(12, 60, 916, 348);
+    list_->setGeometry(12, 60, 916, 348 - kButtonRow);
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAlternatingRowColors(true);
@@ -44,6 +66,13 @@ TFindingsWindow::TFindingsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     list_->setColumnWidth(0, 70);
     list_->setColumnWidth(1, 60);
     list_->setToolTip(QStringLiteral("Doppelklick auf eine Meldung zu einem Ziel wählt das Ziel im Hauptfenster."));
+    list_->setSortingEnabled(true);
+    list_->sortByColumn(0, Qt::AscendingOrder);
+
+    QPushButton* close = MakeButton(this, QStringLiteral("CloseButton"), QStringLiteral("Schließen"), 0, 0, 120, 28);
+    closeButton_ = close;
+    connect(close, &QPushButton::clicked, this, Guarded([this] { hide(); }));
+
     connect(list_, &QTreeWidget::itemDoubleClicked, this, Guarded([this] { ItemChosen(list_->currentItem()); }));
     connect(list_, &QTreeWidget::itemActivated, this, Guarded([this] { ItemChosen(list_->currentItem()); }));
 }
@@ -51,7 +80,18 @@ TFindingsWindow::TFindingsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 void TFindingsWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    list_->setGeometry(12, 60, width() - 24, height() - 72);
+    list_->setGeometry(12, 60, width() - 24, height() - 72 - kButtonRow);
+    closeButton_->move(width() - 12 - closeButton_->width(), height() - 12 - closeButton_->height());
+}
+
+void TFindingsWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Esc closes it, from the list as well: the list leaves the key to it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        RunGuarded([this] { hide(); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TFindingsWindow::ShowFindings(const std::vector<TFinding>& findings)
@@ -62,11 +102,14 @@ void TFindingsWindow::ShowFindings(const std::vector<TFinding>& findings)
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(findings.size()));
     for (const TFinding& finding : findings) {
-        auto* item =
-            new QTreeWidgetItem({QString::fromUtf8(SeverityLabel(finding.severity).data(),
-                                                   static_cast<qsizetype>(SeverityLabel(finding.severity).size())),
-                                 QString::number(finding.line), QString::fromStdString(finding.message)});
+        auto* item = new TFindingItem(
+            QStringList{QString::fromUtf8(SeverityLabel(finding.severity).data(),
+                                          static_cast<qsizetype>(SeverityLabel(finding.severity).size())),
+                        QString::number(finding.line), QString::fromStdString(finding.message)});
         item->setData(0, kEntryRole, finding.entry);
+        item->setData(0, kOrderRole,
+                      (finding.severity == TSeverity::Error ? 0LL : 1LL << 32) + static_cast<qlonglong>(finding.line));
+        item->setData(1, Qt::DisplayRole, finding.line);
         item->setToolTip(2, QString::fromStdString(finding.message));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         if (finding.severity == TSeverity::Error)
@@ -75,6 +118,23 @@ void TFindingsWindow::ShowFindings(const std::vector<TFinding>& findings)
     }
     list_->addTopLevelItems(items);
     list_->setUpdatesEnabled(true);
+}
+
+void TFindingsWindow::ShowBeside(const QWidget& main, const QRect& keepClear)
+{
+    if (!isVisible()) {
+        const QScreen* screen = main.screen();
+        const QRect area = screen != nullptr ? screen->availableGeometry() : main.frameGeometry();
+        // The frame of this window as large as the main window's.
+        const QSize frameExtra = main.frameGeometry().size() - main.size();
+        const QRect clear(main.mapToGlobal(keepClear.topLeft()), keepClear.size());
+        const QRect place = PlaceBeside(main.frameGeometry(), clear, size() + frameExtra, area);
+        resize(place.size() - frameExtra);
+        move(place.topLeft());
+    }
+    show();
+    raise();
+    activateWindow();
 }
 
 void TFindingsWindow::ItemChosen(QTreeWidgetItem* item)

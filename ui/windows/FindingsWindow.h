@@ -1,6 +1,7 @@
 #pragma once
 // The findings of the file check in a window of their own: severity, line
-// and text, in file order. It does not take the main window's place: both
+// and text, Fehler before Hinweise and each by line (a click on a column
+// heading sorts by that column). It does not take the main window's place: both
 // stay usable while it is open, and it follows every change of the
 // document. A double-click on a finding about a destination selects that
 // destination in the main window.
@@ -23,9 +24,13 @@ public:
     explicit TFindingsWindow(QWidget* parent);
 
     void ShowFindings(const std::vector<TFinding>& findings);
+    // Shows the window beside the main window where the screen has room,
+    // never over keepClear (a part of the main window, in its coordinates).
+    void ShowBeside(const QWidget& main, const QRect& keepClear);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 signals:
     // The user chose the finding about this destination (its entry in the
@@ -37,6 +42,7 @@ private:
 
     QLabel* summary_ = nullptr;
     QTreeWidget* list_ = nullptr;
+    QWidget* closeButton_ = nullptr;
 };
 
 } // namespace velmora

@@ -9,6 +9,7 @@
 #include "ui/widgets/FieldText.h"
 #include "ui/widgets/Style.h"
 #include "ui/windows/CheckButton.h"
+#include "ui/windows/CodePageChoice.h"
 #include "ui/windows/DestinationList.h"
 #include "ui/windows/DropFilter.h"
 #include "ui/windows/EntryActions.h"
@@ -22,6 +23,7 @@
 #include "settings/Settings.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -90,6 +92,7 @@ TFrmMain::TFrmMain(TWindowLinks& links)
     check_ = new TCheckButton(this, Workspace);
     connect(check_, &TCheckButton::entryChosen, this,
             [this](int entry) { RunGuarded([this, entry] { SelectEntry(entry); }); });
+    codePageChoice_ = new TCodePageChoice(this, Workspace, *entryPanel_, *destinations_, [this] { check_->Recheck(); });
     Workspace.Subscribe(this);
     BuildShortcuts();
     SetTabOrder();
@@ -249,6 +252,7 @@ void TFrmMain::SetTabOrder()
         Button3,
         Edit1,
         Button4,
+        codePageChoice_->Box(),
         ListBox1,
         entryPanel_->FieldEdit(TEditField::Name),
         entryPanel_->FieldEdit(TEditField::Matrix1),
@@ -474,6 +478,7 @@ void TFrmMain::DocumentChanged(const TDocumentChange& change)
     using TKind = TDocumentChange::TKind;
     if (change.kind == TKind::Loaded) {
         Edit1->setText(PathToQString(Workspace.LoadedFile));
+        codePageChoice_->ShowLoaded();
         Button5->setEnabled(Workspace.SaveEnabled);
     }
     if (change.kind == TKind::Saved) {

@@ -22,6 +22,7 @@ namespace velmora {
 
 class TCheckButton;
 class TClickLabel;
+class TCodePageChoice;
 class TDestinationList;
 class TDropFilter;
 class TEntryActions;
@@ -154,6 +155,7 @@ private:
     QElapsedTimer typingClock_;
     int typingPause_ = 1000;
     TEntryPanel* entryPanel_ = nullptr;
+    TCodePageChoice* codePageChoice_ = nullptr;
     TDropFilter* dropFilter_ = nullptr;
     TFrozenLook* frozenLook_ = nullptr;
 };

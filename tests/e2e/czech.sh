@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# End-to-end with a Czech destination file (Windows-1250): the code page
+# comes up as "Mitteleuropäisch (1250)", a "ř" typed at the end of the first
+# destination's name is saved as the byte F8, and every other byte stays (a
+# screenshot, main-cz, goes to $VELMORA_SCREENSHOT_DIR when it is set).
+#
+#   czech.sh VELMORA_EXE CZECH.hof
+set -euo pipefail
+# shellcheck source=driver.sh
+. "$(dirname "$0")/driver.sh" "$1" "$2"
+
+start_program
+open_main_window
+load_input
+click "$main" "$at_list_row1"
+click "$main" "$at_name_field"
+xdotool key End
+xdotool type --delay 20 "ř"
+shot "$main" "${shot_prefix}main-cz"
+save_as_new
+
+# The name line is the second after the first destination header, counted
+# by the program's own line rules (a lone CR ends a line too); the byte
+# itself, not its UTF-8 form, is appended.
+LC_ALL=C awk 'BEGIN { RS = "\r\n|\n|\r"; ORS = "\r\n" }
+  !found && /^\[addterminus(_allexit)?\]$/ { found = 1; name = NR + 2 }
+  NR == name { $0 = $0 "\370" } { print }
+  END { if (!found) exit 1 }' "$work/in/input.hof" >"$work/expected.hof" || fail "the Czech file has no destination"
+expect_saved "$work/expected.hof"
+finish czech
