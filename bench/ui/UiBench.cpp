@@ -351,7 +351,7 @@ void BM_KeystrokeInField(benchmark::State& state)
         tally.Add(state, took);
     }
     // The document holds the field's text (a matrix line its codes after it).
-    const std::optional<std::string> typed = FieldFromQString(field->text());
+    const std::optional<std::string> typed = FieldFromQString(field->text(), FrmMain->Workspace.CodePage);
     if (!typed || !lines.LineAt(position).starts_with(*typed))
         state.SkipWithError("the document does not hold the typed text");
     // Back to the text as loaded, for the next run.
@@ -388,7 +388,7 @@ void BM_SelectEntryInBigList(benchmark::State& state)
     }
     const THofWorkspace& workspace = FrmMain->Workspace;
     const std::string name = workspace.Document.Lines.LineAt(workspace.Index.HeaderPositionAt(row) + 2);
-    if (FieldAt(2)->text() != FieldToQString(name))
+    if (FieldAt(2)->text() != FieldToQString(name, workspace.CodePage))
         state.SkipWithError("the selected entry's name is not in the field");
     tally.Report(state, "pct_of_frame", kFrame);
 }

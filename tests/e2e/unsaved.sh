@@ -41,16 +41,30 @@ press_close() {
     /usr/bin/python3 "$(dirname "$0")/../support/close-window.py" "$main"
   fi
 }
-# ended_with_zero: the program ends by itself, with exit code 0.
-ended_with_zero() {
-  local code=0
-  wait_for 15 "the program to end" process_ended "$app_pid"
-  wait "$app_pid" || code=$?
-  app_pid=""
-  [ "$code" -eq 0 ] || fail "the program ended with exit code $code"
-  wait_for 10 "its main window to go" window_gone "$main"
+# close_asking: closes the main window and waits for the question. Wine
+# without a window manager now and then loses the keys; the user presses
+# them again.
+close_asking() {
+  local attempt
+  for attempt in 1 2 3; do
+    press_close
+    poll_for 10 question_box && return 0
+    echo "no question after closing (attempt $attempt)" >&2
+  done
+  fail "closing the main window with unsaved changes asked nothing"
 }
-window_gone() { ! xdotool search --onlyvisible --classname . 2>/dev/null | grep -qx "$1"; }
+# close_without_question: closes the main window, which must end the program
+# with exit code 0 and no question.
+close_without_question() {
+  local attempt
+  for attempt in 1 2 3; do
+    press_close
+    poll_for 10 process_ended "$app_pid" && break
+    no_question || fail "closing asked although nothing was unsaved"
+    echo "the program did not end after closing (attempt $attempt)" >&2
+  done
+  ended_with_zero "$main"
+}
 started_with_file() {
   start_program "$work/in/input.hof"
   open_main_window
@@ -61,22 +75,20 @@ started_with_file() {
 # 1. Abbrechen keeps everything, Verwerfen ends the program.
 started_with_file
 click "$main" "$at_bold1"
-press_close
+close_asking
 answer_question alt+a
 process_ended "$app_pid" && fail "Abbrechen ended the program"
 [ -n "$(visible_window "$title_main")" ] || fail "Abbrechen closed the main window"
-press_close
+close_asking
 answer_question alt+v
-ended_with_zero
+ended_with_zero "$main"
 
 # 2. A change undone is no unsaved change: Alt+F4 ends without a question.
 started_with_file
 click "$main" "$at_bold1"
 focus "$main"
 xdotool key --clearmodifiers ctrl+z
-press_close
-poll_for 10 process_ended "$app_pid" || { no_question || fail "a question came without unsaved changes"; press_close; }
-ended_with_zero
+close_without_question
 
 # 3. Strg+S: the dialog the first time, then the same file again.
 started_with_file
@@ -95,8 +107,6 @@ no_visible_window "$title_save_dialog" || fail "the second Strg+S opened the sav
 awk 'BEGIN { RS = "\r\n|\n|\r"; ORS = "\r\n" } NR == 23 || NR == 24 { $0 = $0 "*B" } { print }' \
   "$work/in/input.hof" >"$work/expected.hof"
 expect_saved "$work/expected.hof"
-# Saved: Alt+F4 asks nothing.
-press_close
-poll_for 10 process_ended "$app_pid" || { no_question || fail "a question came after the save"; press_close; }
-ended_with_zero
+# Saved: closing asks nothing.
+close_without_question
 echo "PASS: unsaved"

@@ -102,6 +102,18 @@ process_ended() {
   [ -z "$state" ] || [[ $state == Z* ]]
 }
 
+# ended_with_zero WINDOW: the program of app_pid ends (by itself, or by what
+# the caller did), with exit code 0, and its window WINDOW goes.
+ended_with_zero() {
+  local code=0
+  wait_for 10 "the program to end" process_ended "$app_pid"
+  wait "$app_pid" || code=$?
+  app_pid=""
+  [ "$code" -eq 0 ] || fail "the program ended with exit code $code"
+  wait_for 10 "its main window to go" window_gone "$1"
+}
+window_gone() { ! xdotool search --onlyvisible --classname . 2>/dev/null | grep -qx "$1"; }
+
 # The main window; waits for the intro (the other window of the same title)
 # to have gone.
 wait_for_main_window() {

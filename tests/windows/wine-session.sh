@@ -97,7 +97,7 @@ stop_wine() {
 # waits until its window has gone, so that the next test in the same display
 # does not find it. Needs tests/support/xsession.sh.
 close_wine_program() {
-  local main=$1 code=0 attempt
+  local main=$1 attempt
   # Wine without a window manager now and then takes the keys for another
   # window than the one X gives them to, and the Alt+F4 is lost. A click on
   # the heading makes the main window Wine's active one; where the program
@@ -109,14 +109,8 @@ close_wine_program() {
     poll_for 10 process_ended "$app_pid" && break
     echo "Alt+F4 did not end the program (attempt $attempt)" >&2
   done
-  wait_for 10 "the program to end" process_ended "$app_pid"
-  wait "$app_pid" || code=$?
-  app_pid=""
-  [ "$code" -eq 0 ] || fail "the program ended with exit code $code"
-  wait_for 10 "its main window to go" window_gone "$main"
+  ended_with_zero "$main"
 }
-
-window_gone() { ! xdotool search --onlyvisible --classname . 2>/dev/null | grep -qx "$1"; }
 
 # The Windows path of a Unix path (Wine maps / to Z:).
 windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
