@@ -101,10 +101,17 @@ std::optional<TTimetable> ReadMap(const TArgument& folder)
         TTimetable timetable = ReadTimetable(folder.path);
         std::string out;
         for (const TTimetableProblem& problem : timetable.problems) {
-            out += "velmora-check: " + FileNameForMessage(timetable.folder / problem.file);
-            if (problem.line > 0)
-                out += ":" + std::to_string(problem.line);
-            out += ": " + ProblemText(problem) + "\n";
+            // Appended piece by piece: "x" + a temporary string trips a false
+            // -Wrestrict warning of GCC 12 at -O3.
+            out += "velmora-check: ";
+            out += FileNameForMessage(timetable.folder / problem.file);
+            if (problem.line > 0) {
+                out += ':';
+                out += std::to_string(problem.line);
+            }
+            out += ": ";
+            out += ProblemText(problem);
+            out += '\n';
         }
         Write(stderr, out);
         return timetable;
