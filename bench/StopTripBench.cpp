@@ -98,7 +98,7 @@ void RunWithUndo(benchmark::State& state, const TOperation& operation)
     state.counters["lines"] = lines;
 }
 
-void Register(const char* name, TOperation operation)
+void Register(const char* name, const TOperation& operation)
 {
     benchmark::RegisterBenchmark(name, [operation](benchmark::State& state) {
         RunWithUndo(state, operation);

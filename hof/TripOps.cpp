@@ -88,10 +88,10 @@ THistoryStep InsertTripLines(TLineList& lines, THofIndex& index, std::int32_t po
     change.rebuild = rebuild || (position >= lines.LineCount() && RunsToTheEnd(lines, index));
     TSectionChange sections;
     sections.trip = trip;
-    sections.insertedTrip = std::move(record);
+    sections.insertedTrip = record;
     // Its names end where the lines after it begin: read them as the scan does.
     sections.rereadTrip = trip;
-    change.sections = std::move(sections);
+    change.sections = sections;
     step.changes.push_back(TLineChange{position, {}, std::move(inserted)});
     step.index = std::move(change);
     ApplyNewStep(lines, index, step);
@@ -256,7 +256,7 @@ THistoryStep InsertNewTrip(TLineList& lines, THofIndex& index, std::int32_t sele
     TTripWithStops record;
     record.trip = TTrip{position + 1, position + 5, true, -1, position + 8};
     record.stops = TStopList{position + 6, -1, position + 7, 0, position + 8, 0, -1, 0};
-    return InsertTripLines(lines, index, position, std::move(block), anchor + 1, std::move(record), rebuild);
+    return InsertTripLines(lines, index, position, std::move(block), anchor + 1, record, rebuild);
 }
 
 THistoryStep DuplicateTrip(TLineList& lines, THofIndex& index, std::int32_t trip)
@@ -272,7 +272,7 @@ THistoryStep DuplicateTrip(TLineList& lines, THofIndex& index, std::int32_t trip
     copy.insert(copy.begin(), std::string());
     const std::int32_t position = place.end;
     TTripWithStops record = MovedTo(index.Sections().TripWithStopsAt(trip), position + 1);
-    return InsertTripLines(lines, index, position, std::move(copy), trip + 1, std::move(record), rebuild);
+    return InsertTripLines(lines, index, position, std::move(copy), trip + 1, record, rebuild);
 }
 
 THistoryStep DeleteTrip(TLineList& lines, THofIndex& index, std::int32_t trip)
@@ -294,7 +294,7 @@ THistoryStep DeleteTrip(TLineList& lines, THofIndex& index, std::int32_t trip)
     TSectionChange sections;
     sections.trip = trip;
     sections.removedTrip = index.Sections().TripWithStopsAt(trip);
-    change.sections = std::move(sections);
+    change.sections = sections;
     step.index = std::move(change);
     ApplyNewStep(lines, index, step);
     return step;

@@ -21,7 +21,7 @@ std::string FolderFaultText(TTimetableFolderFault fault, const std::filesystem::
 } // namespace
 
 ETimetableFolderError::ETimetableFolderError(TTimetableFolderFault fault, const std::filesystem::path& folder,
-                                             std::string reason)
+                                             const std::string& reason)
     : EVelmoraError(FolderFaultText(fault, folder, reason)), fault_(fault)
 {
 }

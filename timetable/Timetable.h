@@ -69,7 +69,8 @@ enum class TTimetableFolderFault {
 
 class ETimetableFolderError : public EVelmoraError {
 public:
-    ETimetableFolderError(TTimetableFolderFault fault, const std::filesystem::path& folder, std::string reason = {});
+    ETimetableFolderError(TTimetableFolderFault fault, const std::filesystem::path& folder,
+                          const std::string& reason = {});
     TTimetableFolderFault Fault() const { return fault_; }
 
 private:

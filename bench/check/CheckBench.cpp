@@ -113,8 +113,9 @@ std::string MisspeltFile(std::int64_t stops, int edits)
             default: name += "a"; break;
             }
             if (edits > 1)
-                name = "Z" + name;
-            out += name + "\r\n";
+                name.insert(0, "Z");
+            out += name;
+            out += "\r\n";
         }
         out += "\r\n";
     }

@@ -27,7 +27,7 @@ TLineList File()
         "[infosystem_trip]", "1", "Hin", "7", "L", "",                // 18-23
         "[infosystem_busstop_list]", "2", "Zoo", "Markt", "",         // 24-28
         "[infosystem_trip]", "2", "Her", "7", "L",                    // 29-33: no stop list
-        "[infosystem_trip]", "3", "Zur\xFC" "ck", "7", "L",           // 34-38
+        "[infosystem_trip]", "3", "Zur\xFC\x63k", "7", "L",           // 34-38
         "[infosystem_busstop_list]", "0",                             // 39-40: no names
         "[addbusstop_list]", "Zoo\tZOO",                              // 41-42: not closed
     });
@@ -51,6 +51,7 @@ TEST(StopTripIndex, ListsStopsAndTripsWithTheirExtents)
     };
     EXPECT_EQ(sections.Stops(), stops);
     std::vector<std::string> identifiers;
+    identifiers.reserve(stops.size());
     for (std::int32_t k = 0; k < static_cast<std::int32_t>(stops.size()); ++k)
         identifiers.emplace_back(sections.IdentifierAt(lines, k));
     EXPECT_EQ(identifiers, (std::vector<std::string>{"Zoo", "Markt", "Ring", "Hbf", "Post", "Zoo"}));

@@ -124,10 +124,8 @@ void CodePageWindowTest::CzechFileShownInItsCodePageAndSwitched()
     QCOMPARE(Saved(fixture), kCzech);
 
     // A German file comes up in Windows-1252 again.
-    WriteFileBytes(fixture.samplePath, CrLfLines({"[addterminus]", "1",
-                                                  "M\xFCnchen S\xFC"
-                                                  "d",
-                                                  "", "", "", "", "", ""}));
+    WriteFileBytes(fixture.samplePath,
+                   CrLfLines({"[addterminus]", "1", "M\xFCnchen S\xFC\x64", "", "", "", "", "", ""}));
     ChooseCodePage(1);
     fixture.LoadSample();
     QCOMPARE(CodePageBox()->currentText(), QStringLiteral("Westeuropäisch (1252)"));

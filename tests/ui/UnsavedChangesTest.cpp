@@ -59,7 +59,7 @@ public:
     }
     QString Other()
     {
-        const QString path = folder.filePath(QStringLiteral("andere.hof"));
+        QString path = folder.filePath(QStringLiteral("andere.hof"));
         WriteFileBytes(path, CrLfLines({"[addterminus]", "099", "Anderswo", "", "", "", "", "", ""}));
         return path;
     }
