@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format clang-tidy
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libxcb1-dev
-  fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick xcompmgr python3 python3-xlib
+  fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick xcompmgr x11-xserver-utils python3 python3-xlib
   g++-mingw-w64-x86-64-posix wine wine64 fonts-wine unzip
   dpkg-dev xz-utils
   # The in-place save's tests make an ext4 image and mount it (Debian has
