@@ -9,12 +9,12 @@ set -euo pipefail
 # shellcheck source=driver.sh
 . "$(dirname "$0")/driver.sh" "$1" "$2"
 
-# The keyboard gets a key of its own for "ř" before the program starts:
-# xdotool would otherwise lend a spare key to it for the moment of the
-# keystroke only, which Wine now and then reads too late and drops.
-spare=$(xmodmap -pke | awk 'NF == 3 { key = $2 } END { print key }')
-[ -n "$spare" ] || fail "the display's keyboard has no spare key"
-xmodmap -e "keycode $spare = rcaron Rcaron"
+# "ř" gets a key of its own before the program starts, the key beside the
+# left Shift of a European keyboard (keycode 94): xdotool would otherwise
+# lend a spare key to it for the moment of the keystroke only, which Wine
+# now and then reads too late and drops, and a key outside the keyboard's
+# usual ones Wine gives no Windows key code at all.
+xmodmap -e "keycode 94 = rcaron Rcaron"
 
 start_program
 open_main_window
