@@ -128,7 +128,7 @@ void ScaledLayoutTest::LayoutAtTheScale_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<double>("scale");
     for (const char* window : {"main", "settings", "info", "intro", "findings"})
-        for (const double scale : {0.85, 0.5}) {
+        for (const double scale : {0.85, 0.65}) {
             const QString tag = QStringLiteral("%1 at %2").arg(QLatin1String(window)).arg(scale);
             QTest::newRow(qPrintable(tag)) << QString::fromLatin1(window) << scale;
         }

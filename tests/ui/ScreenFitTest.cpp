@@ -45,8 +45,8 @@ void ScreenFitTest::ScaleThatFits_data()
     QTest::newRow("1600x900 at 125 %, 2 px short") << QSize(1600, 860)  << 1.25 << 0.95;
     QTest::newRow("1024x600 at 125 %")             << QSize(1024, 600)  << 1.25 << 0.65;
     QTest::newRow("a system below one to one")     << QSize(1024, 600)  << 0.75 << 0.7;
-    QTest::newRow("640x480: the smallest that fits") << QSize(640, 480) << 1.0  << 0.5;
-    QTest::newRow("too small for any: the smallest") << QSize(320, 240) << 1.0  << kSmallestScale;
+    QTest::newRow("800x600: the smallest that fits") << QSize(800, 600) << 1.0  << 0.65;
+    QTest::newRow("too small for any: the smallest") << QSize(640, 480) << 1.0  << kSmallestScale;
     // clang-format on
 }
 

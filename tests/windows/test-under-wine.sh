@@ -55,7 +55,8 @@ zip_file=$(VELMORA_WINDOWS_TESTS=ON bash "$root/scripts/build-windows.sh" "$buil
 # the window rule, the main window's dialogs, messages and round trip, the
 # settings window (folders with "\" and drive letters) and the layout (also
 # at 150 % below). The others test what does not differ from Linux.
-ui_tests=(StartupTest WindowRuleTest MainWindowTest SettingsWindowTest LayoutTest UnsavedChangesTest)
+ui_tests=(StartupTest WindowRuleTest MainWindowTest SettingsWindowTest LayoutTest UnsavedChangesTest ScreenFitTest
+  ScaledLayoutTest)
 cmake --build "$build" -j "$(nproc)" --target velmora_model_tests velmora_test_helper "${ui_tests[@]}"
 
 stage "Wine session (Xvfb, prefix, fonts)"

@@ -19,9 +19,11 @@ namespace velmora {
 // that the system draws round it (as Windows 10 does, at 96 dpi).
 inline constexpr QSize kMainWindowClient96{1065, 813};
 inline constexpr QSize kFrameAllowance96{16, 39};
-// Below this the letters are too small to read: a screen that needs less
-// gets the main window at its top-left corner, its title bar in reach.
-inline constexpr double kSmallestScale = 0.5;
+// Below this the letters are too small to read, and the buttons' own margins,
+// which the system's style keeps, leave their captions no room: a screen
+// that needs less gets the main window at its top-left corner, its title
+// bar in reach.
+inline constexpr double kSmallestScale = 0.65;
 
 // The scale at which a window of client96 fits available (device pixels)
 // with its frame, which the system draws at its own scale: the system's

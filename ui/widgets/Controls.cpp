@@ -146,7 +146,7 @@ void FitTextWidth(QLabel* label, int layoutWidth)
     // the last pixel out.
     font.setLetterSpacing(QFont::PercentageSpacing, 100);
     const qreal natural = QFontMetricsF(font).horizontalAdvance(text);
-    const qreal spacing = -(natural - width + 0.5) / static_cast<qreal>(text.size());
+    const qreal spacing = -(natural - width + 1.0) / static_cast<qreal>(text.size());
     font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
     label->setFont(font);
 }
