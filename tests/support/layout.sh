@@ -75,6 +75,8 @@ row list_row3 main ListBox1 3 200 450
 area list main ListBox1 249x213+152+410
 area list_below_row3 main ListBox1 249x160+152+462
 area name_field main Edit2 211x22+546+378
+# The dot field of the preview, dark until a destination is selected.
+area preview main MatrixPreview 284x32+570+284
 point name_field main Edit2 690 389
 point bold1 main fett1 768 520
 point bold2 main fett2 768 550
@@ -122,6 +124,21 @@ at_150() {
   local x y
   read -r x y <<<"$1"
   echo "$((x * 3 / 2)) $((y * 3 / 2))"
+}
+
+# at_scale SCALE "X Y": the point on a screen that gets the windows at a
+# scale below 100 %, where the layout rounds each place to the nearest pixel.
+at_scale() {
+  awk -v s="$1" -v p="$2" 'BEGIN { split(p, a, " "); printf "%d %d\n", a[1] * s + 0.5, a[2] * s + 0.5 }'
+}
+
+# area_scale SCALE WxH+X+Y: the area at that scale, shrunk by a pixel on
+# each side.
+area_scale() {
+  local w h x y
+  IFS='x+' read -r w h x y <<<"$2"
+  awk -v s="$1" -v w="$w" -v h="$h" -v x="$x" -v y="$y" \
+    'BEGIN { printf "%dx%d+%d+%d\n", w * s - 2, h * s - 2, x * s + 1.5, y * s + 1.5 }'
 }
 
 # area_150 WxH+X+Y: the area on a display at 150 %, shrunk by a pixel on

@@ -173,6 +173,13 @@ area_darker() {
   awk -v m="$mean" -v limit="$3" 'BEGIN { exit !(m != "" && m < limit) }'
 }
 
+# area_lighter WINDOW WxH+X+Y LIMIT: the area's mean grey lies above LIMIT.
+area_lighter() {
+  local mean
+  mean=$(import -window "$1" -crop "$2" +repage -colorspace Gray -format '%[fx:mean]' info: 2>/dev/null)
+  awk -v m="$mean" -v limit="$3" 'BEGIN { exit !(m != "" && m > limit) }'
+}
+
 # The destination list shows entries: its area is no longer plain white.
 list_filled() { area_darker "$1" "$area_list" 0.995; }
 

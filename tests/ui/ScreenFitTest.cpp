@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace velmora;
 
 class ScreenFitTest : public QObject {
@@ -29,16 +31,22 @@ void ScreenFitTest::ScaleThatFits_data()
     QTest::newRow("1920x1080 at 125 %, no panel")  << QSize(1920, 1080) << 1.25 << 1.25;
     QTest::newRow("1920x1080 at 125 %, taskbar")   << QSize(1920, 1040) << 1.25 << 1.2;
     QTest::newRow("1920x1080 at 100 %")            << QSize(1920, 1040) << 1.0  << 1.0;
-    QTest::newRow("1366x768 at 125 %, no panel")   << QSize(1366, 768)  << 1.25 << 1.0;
-    QTest::newRow("1366x768 at 150 %, no panel")   << QSize(1366, 768)  << 1.5  << 1.0;
-    QTest::newRow("1366x768 at 100 %, taskbar")    << QSize(1366, 728)  << 1.0  << 1.0;
     QTest::newRow("2560x1440 at 150 %")            << QSize(2560, 1400) << 1.5  << 1.5;
     QTest::newRow("3840x2160 at 200 %")            << QSize(3840, 2120) << 2.0  << 2.0;
     QTest::newRow("3840x2160 at 250 %")            << QSize(3840, 2120) << 2.5  << 2.45;
-    QTest::newRow("1600x900 at 125 %")             << QSize(1600, 860)  << 1.25 << 1.0;
     QTest::newRow("narrow: the width decides")     << QSize(1400, 2000) << 1.5  << 1.25;
-    QTest::newRow("never below one to one")        << QSize(1024, 600)  << 1.25 << 1.0;
-    QTest::newRow("a system below one to one")     << QSize(1024, 600)  << 0.75 << 0.75;
+    // Below one to one: the frame stays at the system's scale.
+    QTest::newRow("1366x768 at 150 %, no panel")   << QSize(1366, 768)  << 1.5  << 0.85;
+    QTest::newRow("1366x768 at 125 %, no panel")   << QSize(1366, 768)  << 1.25 << 0.85;
+    QTest::newRow("1366x768 at 125 %, taskbar")    << QSize(1366, 718)  << 1.25 << 0.8;
+    QTest::newRow("1366x768 at 100 %, no panel")   << QSize(1366, 768)  << 1.0  << 0.85;
+    QTest::newRow("1366x768 at 100 %, taskbar")    << QSize(1366, 728)  << 1.0  << 0.8;
+    QTest::newRow("1280x800 at 100 %")             << QSize(1280, 800)  << 1.0  << 0.9;
+    QTest::newRow("1600x900 at 125 %, 2 px short") << QSize(1600, 860)  << 1.25 << 0.95;
+    QTest::newRow("1024x600 at 125 %")             << QSize(1024, 600)  << 1.25 << 0.65;
+    QTest::newRow("a system below one to one")     << QSize(1024, 600)  << 0.75 << 0.7;
+    QTest::newRow("800x600: the smallest that fits") << QSize(800, 600) << 1.0  << 0.65;
+    QTest::newRow("too small for any: the smallest") << QSize(640, 480) << 1.0  << kSmallestScale;
     // clang-format on
 }
 
@@ -50,11 +58,15 @@ void ScreenFitTest::ScaleThatFits()
     const double fitting = FittingScale(available, system);
     QCOMPARE(fitting, scale);
     QVERIFY(fitting <= system);
-    // The main window at that scale lies inside the area, unless not even
-    // one to one fits.
-    if (scale > 1.0) {
-        QVERIFY(kMainWindowFrame96.width() * fitting <= available.width());
-        QVERIFY(kMainWindowFrame96.height() * fitting <= available.height());
+    // The main window at that scale with its frame at the system's lies
+    // inside the area, unless not even the smallest scale fits.
+    const QSize frame(static_cast<int>(std::ceil(kMainWindowClient96.width() * fitting) +
+                                       std::ceil(kFrameAllowance96.width() * system)),
+                      static_cast<int>(std::ceil(kMainWindowClient96.height() * fitting) +
+                                       std::ceil(kFrameAllowance96.height() * system)));
+    if (fitting > kSmallestScale) {
+        QVERIFY(frame.width() <= available.width());
+        QVERIFY(frame.height() <= available.height());
     }
 }
 

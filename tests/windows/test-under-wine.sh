@@ -4,8 +4,8 @@
 # (Qt Test on Qt's Windows platform), the real velmora.exe driven with
 # xdotool through Wine's open and save dialogs, the portable zip, and the
 # behaviour only Windows shows (file sharing, the shell, the exit code, a
-# display at 150 %). One Wine prefix serves them all; `wineserver -k` at the
-# end leaves no Windows process behind. Exits non-zero on the first failure.
+# display at 150 %, small and scaled screens). One Wine prefix serves them
+# all; `wineserver -k` at the end leaves no Windows process behind. Exits non-zero on the first failure.
 #
 # Usage: tests/windows/test-under-wine.sh [--model-only] [build folder]
 #   (default build/windows); --model-only builds no Qt and runs the model
@@ -55,7 +55,8 @@ zip_file=$(VELMORA_WINDOWS_TESTS=ON bash "$root/scripts/build-windows.sh" "$buil
 # the window rule, the main window's dialogs, messages and round trip, the
 # settings window (folders with "\" and drive letters) and the layout (also
 # at 150 % below). The others test what does not differ from Linux.
-ui_tests=(StartupTest WindowRuleTest MainWindowTest SettingsWindowTest LayoutTest UnsavedChangesTest)
+ui_tests=(StartupTest WindowRuleTest MainWindowTest SettingsWindowTest LayoutTest UnsavedChangesTest ScreenFitTest
+  ScaledLayoutTest)
 cmake --build "$build" -j "$(nproc)" --target velmora_model_tests velmora_test_helper "${ui_tests[@]}"
 
 stage "Wine session (Xvfb, prefix, fonts)"
@@ -121,6 +122,22 @@ WINEQT_FORCE_STDERR_LOGGING=1 run_wine "$build/tests/ui/LayoutTest/LayoutTest.ex
   fail "window test LayoutTest at 150 %"
 wine_frames_by_wine off
 bash "$root/tests/windows/high-dpi.sh" "$build/app/velmora.exe"
+
+stage "Small and scaled screens (Wine at 144, 120 and 96 dpi)"
+# SCREEN DPI PERCENT SCALE: the scale the rule gives the screen at that dpi,
+# Wine drawing the frames as Windows does.
+for run in "1920x1080 144 150 1.25" "1920x1080 120 125 1.25" "1366x768 144 150 0.85" "1366x768 120 125 0.85" \
+  "1366x768 96 100 0.85"; do
+  read -r screen dpi percent scale <<<"$run"
+  stop_wine
+  stop_xvfb
+  start_xvfb "$screen"
+  start_wine "$dpi"
+  export DISPLAY
+  wine_frames_by_wine on
+  bash "$root/tests/windows/screen-fit.sh" "$build/app/velmora.exe" "$screen" "$percent" "$scale" \
+    "$root/examples/beispiel.hof"
+done
 
 stage "No Windows process left"
 prefix=$WINEPREFIX

@@ -1,5 +1,7 @@
 #include "ui/system/ScreenFit.h"
 
+#include "ui/widgets/LayoutScale.h"
+
 #include <QApplication>
 #include <QScreen>
 
@@ -9,22 +11,40 @@
 
 namespace velmora {
 
-double FittingScale(QSize available, double systemScale, QSize frame96)
+namespace {
+
+// The system's scale as the application found it; 0 until then.
+double systemScale_ = 0;
+
+} // namespace
+
+double FittingScale(QSize available, double systemScale, QSize client96)
 {
     const auto fits = [&](double scale) {
-        return std::ceil(frame96.width() * scale) <= available.width() &&
-               std::ceil(frame96.height() * scale) <= available.height();
+        return std::ceil(client96.width() * scale) + std::ceil(kFrameAllowance96.width() * systemScale) <=
+                   available.width() &&
+               std::ceil(client96.height() * scale) + std::ceil(kFrameAllowance96.height() * systemScale) <=
+                   available.height();
     };
     if (fits(systemScale))
         return systemScale;
     // A twentieth is fine enough to use the screen and coarse enough that
-    // the same screens always get the same scale. Qt draws no window below
-    // one to one: its controls come out cut off there.
-    for (int twentieths = static_cast<int>(std::ceil(systemScale * 20)) - 1; twentieths > 20; --twentieths) {
+    // the same screens always get the same scale.
+    const int smallest = static_cast<int>(std::lround(kSmallestScale * 20));
+    for (int twentieths = static_cast<int>(std::ceil(systemScale * 20)) - 1; twentieths > smallest; --twentieths) {
         if (fits(twentieths / 20.0))
             return twentieths / 20.0;
     }
-    return std::min(systemScale, 1.0);
+    return std::min(systemScale, kSmallestScale);
+}
+
+QSize FrameAllowance()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double drawn = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+    const double system = systemScale_ > 0 ? systemScale_ : drawn;
+    return {static_cast<int>(std::ceil(kFrameAllowance96.width() * system / drawn)),
+            static_cast<int>(std::ceil(kFrameAllowance96.height() * system / drawn))};
 }
 
 QPoint CentredInside(const QRect& area, QSize frame)
@@ -81,16 +101,22 @@ std::unique_ptr<QApplication> MakeFittingApplication(int& argc, char** argv)
     if (screen == nullptr)
         return app;
     const double system = screen->devicePixelRatio();
+    systemScale_ = system;
     const QSize available = (QSizeF(screen->availableGeometry().size()) * system).toSize();
     const double fitting = FittingScale(available, system);
-    if (fitting >= system)
+    // Qt's painting does not go below one to one: there the windows shrink
+    // but their contents do not, and every control is cut off. The layout
+    // takes the rest of the scale itself.
+    const double drawn = std::max(fitting, 1.0);
+    SetLayoutScale(fitting / drawn);
+    if (drawn == system)
         return app;
     // Qt takes its scale when the application is made: it is made anew at
-    // the scale that fits, as a factor on the system's.
+    // the scale it draws, as a factor on the system's.
     app.reset();
     const double given =
         qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
-    qputenv("QT_SCALE_FACTOR", QByteArray::number((given > 0 ? given : 1.0) * fitting / system, 'g', 6));
+    qputenv("QT_SCALE_FACTOR", QByteArray::number((given > 0 ? given : 1.0) * drawn / system, 'g', 6));
     return std::make_unique<QApplication>(argc, argv);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/Controls.h"
 
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/LayoutScale.h"
 #include "ui/widgets/Style.h"
 
 #include <QCheckBox>
@@ -21,8 +22,9 @@ namespace {
 QPixmap LoadPicture(const QString& resource)
 {
     // On a display scaled above 100 % the picture drawn at twice the size
-    // stays sharp where the plain one would be blown up.
-    if (qApp->devicePixelRatio() > 1.0) {
+    // stays sharp where the plain one would be blown up; below 100 % it is
+    // made smaller from the larger one, which keeps its fine lines.
+    if (qApp->devicePixelRatio() > 1.0 || LayoutScale() < 1.0) {
         QString twice = resource;
         twice.insert(twice.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
         QPixmap pixmap(twice);
@@ -45,12 +47,15 @@ TClickLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text
     label->setTextFormat(Qt::PlainText);
     if (width < 0) {
         label->adjustSize();
-        label->move(x, y);
+        label->move(Px(QPoint(x, y)));
     } else {
         // The sizes were measured for Windows' Arial; a text that comes out
-        // wider with the fonts at hand is not cut off.
+        // wider with the fonts at hand (or at a scale whose font size is
+        // rounded up) is not cut off.
         const QSize fit = label->sizeHint();
-        label->setGeometry(x, y, std::max(width, fit.width()), std::max(height, fit.height()));
+        const QRect place = Px(QRect(x, y, width, height));
+        label->setGeometry(place.x(), place.y(), std::max(place.width(), fit.width()),
+                           std::max(place.height(), fit.height()));
     }
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -60,7 +65,7 @@ TClickLabel* MakeRightLabel(QWidget* parent, const QString& name, const QString&
                             int y)
 {
     TClickLabel* label = MakeLabel(parent, name, text, font, 0, y);
-    label->move(right - label->width(), y);
+    label->move(Px(right) - label->width(), label->y());
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     return label;
 }
@@ -70,10 +75,17 @@ TClickLabel* MakePicture(QWidget* parent, const QString& name, const QString& re
 {
     auto* picture = new TClickLabel(parent);
     picture->setObjectName(name);
-    picture->setPixmap(LoadPicture(resource));
+    QPixmap pixmap = LoadPicture(resource);
+    if (LayoutScale() != 1.0 && !stretched) {
+        // Its own size at the scale in use, drawn one to one.
+        const QSize size = Px((pixmap.deviceIndependentSize()).toSize());
+        pixmap = pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        pixmap.setDevicePixelRatio(1.0);
+    }
+    picture->setPixmap(pixmap);
     picture->setScaledContents(stretched);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setGeometry(x, y, width, height);
+    picture->setGeometry(Px(QRect(x, y, width, height)));
     return picture;
 }
 
@@ -82,7 +94,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& tex
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
-    button->setGeometry(x, y, width, height);
+    button->setGeometry(Px(QRect(x, y, width, height)));
     return button;
 }
 
@@ -93,7 +105,7 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& name, int x, int y, int widt
     edit->setReadOnly(readOnly);
     // A destination line has no length limit.
     edit->setMaxLength(std::numeric_limits<int>::max());
-    edit->setGeometry(x, y, width, height);
+    edit->setGeometry(Px(QRect(x, y, width, height)));
     return edit;
 }
 
@@ -103,7 +115,7 @@ std::vector<QPushButton*> MakeButtonPanel(QWidget* window, int top, int width,
     auto* panel = new QFrame(window);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setGeometry(-6, top, width, 49);
+    panel->setGeometry(Px(QRect(-6, top, width, 49)));
     PaintWhite(panel);
     std::vector<QPushButton*> made;
     made.reserve(buttons.size());
@@ -118,20 +130,23 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& tex
     auto* box = new QCheckBox(text, parent);
     box->setObjectName(name);
     box->setStyle(BoxStyle());
-    box->setGeometry(x, y, width, height);
+    box->setGeometry(Px(QRect(x, y, width, height)));
     return box;
 }
 
-void FitTextWidth(QLabel* label, int width)
+void FitTextWidth(QLabel* label, int layoutWidth)
 {
+    const int width = Px(layoutWidth);
     const QString text = label->text();
     QFont font = label->font();
-    const qreal natural = QFontMetricsF(font).horizontalAdvance(text);
-    if (natural <= width || text.size() < 2)
+    if (QFontMetricsF(font).horizontalAdvance(text) <= width || text.size() < 2)
         return;
-    // Spacing is added after every character; a little more than the excess
-    // keeps rounding from pushing the last pixel out.
-    const qreal spacing = -(natural - width + 0.5) / static_cast<qreal>(text.size());
+    // Spacing is added after every character, in place of any spacing the
+    // font had; a little more than the excess keeps rounding from pushing
+    // the last pixel out.
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    const qreal natural = QFontMetricsF(font).horizontalAdvance(text);
+    const qreal spacing = -(natural - width + 1.0) / static_cast<qreal>(text.size());
     font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
     label->setFont(font);
 }

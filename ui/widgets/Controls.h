@@ -1,6 +1,7 @@
 #pragma once
 // Builders for the controls of the windows: each gets its object name, text,
-// font and place in pixels, as the windows lay them out.
+// font and place in pixels at 96 dpi, as the windows lay them out, and takes
+// them at the layout's scale (LayoutScale.h).
 
 #include <QFont>
 #include <QString>
@@ -45,8 +46,9 @@ std::vector<QPushButton*> MakeButtonPanel(QWidget* window, int top, int width,
                                           std::initializer_list<TPanelButton> buttons);
 
 // Narrows the letter spacing of the label's font just so far that its text
-// takes at most the given width; a text that fits keeps its font.
-void FitTextWidth(QLabel* label, int width);
+// takes at most the given width (of the 96-dpi layout); a text that fits
+// keeps its font.
+void FitTextWidth(QLabel* label, int layoutWidth);
 
 // Sets the keyboard order of the widgets as listed.
 void ChainTabOrder(std::initializer_list<QWidget*> order);

@@ -1,6 +1,7 @@
 #include "ui/widgets/MatrixPreview.h"
 
 #include "ui/widgets/DotField.h"
+#include "ui/widgets/LayoutScale.h"
 #include "ui/widgets/Style.h"
 
 #include <QLabel>
@@ -66,7 +67,7 @@ TMatrixPreview::TMatrixPreview(QWidget* parent) : QWidget(parent), display_(Dark
 void TMatrixPreview::FitToDisplay()
 {
     resize(sizeHint());
-    note_->setGeometry(0, FieldHeight(display_) + 2 * kPadding + kNoteGap, width(), kNoteHeight);
+    note_->setGeometry(0, Px(FieldHeight(display_) + 2 * kPadding + kNoteGap), width(), Px(kNoteHeight));
 }
 
 void TMatrixPreview::SetDisplay(TMatrixDisplay display)
@@ -85,7 +86,8 @@ void TMatrixPreview::SetDisplay(TMatrixDisplay display)
 
 QSize TMatrixPreview::sizeHint() const
 {
-    return QSize(FieldWidth(display_) + 2 * kPadding, FieldHeight(display_) + 2 * kPadding + kNoteGap + kNoteHeight);
+    return Px(
+        QSize(FieldWidth(display_) + 2 * kPadding, FieldHeight(display_) + 2 * kPadding + kNoteGap + kNoteHeight));
 }
 
 QRectF TMatrixPreview::DotField() const
@@ -96,10 +98,16 @@ QRectF TMatrixPreview::DotField() const
 QPointF TMatrixPreview::DotCentre(int x, int y) const
 {
     const QRectF field = DotField();
-    return QPointF(field.left() + (x + 0.5) * kDotPitch, field.top() + (y + 0.5) * kDotPitch);
+    return QPointF(field.left() + (x + 0.5) * kDotPitch, field.top() + (y + 0.5) * kDotPitch) * LayoutScale();
 }
 
 QRectF TMatrixPreview::OverflowBar(const TLineLayout& line) const
+{
+    const QRectF bar = LayoutOverflowBar(line);
+    return {bar.topLeft() * LayoutScale(), bar.size() * LayoutScale()};
+}
+
+QRectF TMatrixPreview::LayoutOverflowBar(const TLineLayout& line) const
 {
     const QRectF field = DotField();
     const double top = field.top() + line.top * kDotPitch;
@@ -111,6 +119,9 @@ void TMatrixPreview::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // Drawn in the layout's pixels; the dots themselves at the pixels of
+    // the screen, so they stay sharp at any scale.
+    painter.scale(LayoutScale(), LayoutScale());
 
     const QRectF housing(0.5, 0.5, FieldWidth(display_) + 2 * kPadding - 1.0,
                          FieldHeight(display_) + 2 * kPadding - 1.0);
@@ -126,7 +137,7 @@ void TMatrixPreview::paintEvent(QPaintEvent* /*event*/)
     painter.setBrush(kDotFieldColour);
     painter.drawRect(DotField().adjusted(-1.0, -1.0, 1.0, 1.0));
 
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = devicePixelRatioF() * LayoutScale();
     if (field_.isNull() || field_.devicePixelRatio() != ratio)
         field_ = RenderDotField(display_.dots, ratio);
     painter.drawImage(DotField().topLeft(), field_);
@@ -139,7 +150,7 @@ void TMatrixPreview::PaintOverflowBars(QPainter& painter) const
     painter.setBrush(kOverflowColour);
     for (const TLineLayout* line : {&display_.line1, &display_.line2})
         if (line->overflow)
-            painter.drawRoundedRect(OverflowBar(*line), 1.0, 1.0);
+            painter.drawRoundedRect(LayoutOverflowBar(*line), 1.0, 1.0);
 }
 
 } // namespace velmora

@@ -35,7 +35,10 @@ protected:
 
 private:
     void PaintOverflowBars(QPainter& painter) const;
+    // The dot field and a line's overflow bar in the layout's 96-dpi pixels,
+    // as the preview paints them.
     QRectF DotField() const;
+    QRectF LayoutOverflowBar(const TLineLayout& line) const;
     void FitToDisplay();
 
     TMatrixDisplay display_;

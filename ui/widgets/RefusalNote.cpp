@@ -1,5 +1,6 @@
 #include "ui/widgets/RefusalNote.h"
 
+#include "ui/widgets/LayoutScale.h"
 #include "ui/widgets/Style.h"
 
 #include <algorithm>
@@ -20,11 +21,11 @@ TRefusalNote::TRefusalNote(QWidget* window) : QLabel(window)
 void TRefusalNote::ShowUnder(QWidget* field, const QString& text)
 {
     setText(text);
-    const int width = 330;
+    const int width = Px(330);
     resize(width, heightForWidth(width));
     const QPoint below = field->mapTo(parentWidget(), QPoint(0, field->height() + 1));
     // Kept inside the window where the field lies near its right edge.
-    move(std::min(below.x(), parentWidget()->width() - width - 4), below.y());
+    move(std::min(below.x(), parentWidget()->width() - width - Px(4)), below.y());
     raise();
     show();
 }

@@ -1,6 +1,7 @@
 #include "ui/widgets/Style.h"
 
 #include "ui/system/ScreenFit.h"
+#include "ui/widgets/LayoutScale.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -13,22 +14,40 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace velmora {
+
+namespace {
+
+// At the layout's scale: the nearest whole pixel size, for which the fonts
+// are hinted, so the letters stay sharp; the advance from letter to letter
+// made just so much narrower or wider that a text takes the width it takes
+// at 96 dpi, times the scale, and fits where it fits there.
+QFont Scaled(QFont font, int pixels)
+{
+    const double exact = pixels * LayoutScale();
+    const int whole = std::max(1, static_cast<int>(std::lround(exact)));
+    font.setPixelSize(whole);
+    if (LayoutScale() != 1.0)
+        font.setLetterSpacing(QFont::PercentageSpacing, 100.0 * exact / whole);
+    return font;
+}
+
+} // namespace
 
 QFont ArialFont(int pixels, bool bold)
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
     font.setBold(bold);
-    return font;
+    return Scaled(font, pixels);
 }
 
 QFont ArialBlackFont(int pixels)
 {
     QFont font(QStringLiteral("Arial Black"));
-    font.setPixelSize(pixels);
     font.setBold(true);
-    return font;
+    return Scaled(font, pixels);
 }
 
 void SetTextColour(QWidget* widget, const QColor& colour)
@@ -62,7 +81,10 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight)
-            return 13;
+            return Px(13);
+        // The gap to the caption shrinks with the caption.
+        if (metric == PM_CheckBoxLabelSpacing)
+            return Px(QProxyStyle::pixelMetric(metric, option, widget));
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
@@ -108,14 +130,15 @@ void PaintWhite(QWidget* widget)
 
 void SetUpWindow(QWidget* window, int width, int height)
 {
-    window->setFixedSize(width, height);
+    const QSize size = Px(QSize(width, height));
+    window->setFixedSize(size);
     window->setFont(ArialFont(13));
     PaintWhite(window);
     // Centred, and never partly outside the screen with its frame.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        window->move(
-            KeptInside(area, area.center() - QPoint(width / 2, height / 2), QSize(width, height) + kFrameAllowance96));
+        const QSize frame = size + FrameAllowance();
+        window->move(KeptInside(area, area.center() - QPoint(size.width() / 2, size.height() / 2), frame));
     }
 }
 

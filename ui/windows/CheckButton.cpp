@@ -1,6 +1,7 @@
 #include "ui/windows/CheckButton.h"
 
 #include "ui/system/HandlerGuard.h"
+#include "ui/widgets/LayoutScale.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Style.h"
 #include "ui/windows/FindingsWindow.h"
@@ -69,7 +70,7 @@ void TCheckButton::CheckButtonClick()
         RunCheck();
     findingsWindow_->ShowFindings(findings_);
     // Step 3, its buttons included, stays in view.
-    findingsWindow_->ShowBeside(*window_, QRect(0, 650, 730, 100));
+    findingsWindow_->ShowBeside(*window_, Px(QRect(0, 650, 730, 100)));
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "ui/windows/CodePageChoice.h"
 
 #include "ui/system/HandlerGuard.h"
+#include "ui/widgets/LayoutScale.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Style.h"
@@ -32,7 +33,7 @@ TCodePageChoice::TCodePageChoice(QWidget* window, THofWorkspace& workspace, TEnt
     box_->setFont(ArialFont(12));
     for (const TCodePage page : kPages)
         box_->addItem(QString::fromStdString(texts::CodePageName(page)));
-    box_->setGeometry(216, 327, 190, 21);
+    box_->setGeometry(Px(QRect(216, 327, 190, 21)));
     box_->setToolTip(QStringLiteral("Wie die Texte der Datei gezeigt und getippt werden; die Datei bleibt Byte für "
                                     "Byte, wie sie ist."));
     // Only the user's choice switches; the box set by a load does not.

@@ -1,5 +1,6 @@
 #include "ui/windows/DestinationList.h"
 
+#include "ui/widgets/LayoutScale.h"
 #include "ui/widgets/FieldText.h"
 
 #include <QListWidget>
@@ -13,7 +14,7 @@ void TDestinationList::AddRow(int row, int entry)
     // list as parent looks itself up in the whole list while its text is
     // set, which makes a fill of 100 000 names take seconds.
     auto* item = new QListWidgetItem(FieldToQString(workspace_.EntryName(entry), workspace_.CodePage));
-    item->setSizeHint(QSize(0, 16));
+    item->setSizeHint(QSize(0, Px(16)));
     list_->insertItem(row, item);
     if (!filter_.isEmpty())
         list_->setRowHidden(row, !Matches(entry));

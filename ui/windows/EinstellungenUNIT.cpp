@@ -1,5 +1,6 @@
 #include "ui/windows/EinstellungenUNIT.h"
 
+#include "ui/widgets/LayoutScale.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Controls.h"
 #include "ui/system/Desktop.h"
@@ -85,9 +86,9 @@ TFrmEinstellungen::TFrmEinstellungen(TWindowLinks& links, TSettings& settings)
     // Items 16 px high: a plain item delegate takes the height each item asks for.
     sprache_->setItemDelegate(new QStyledItemDelegate(sprache_));
     for (int item = 0; item < sprache_->count(); ++item)
-        sprache_->setItemData(item, QSize(0, 16), Qt::SizeHintRole);
+        sprache_->setItemData(item, QSize(0, Px(16)), Qt::SizeHintRole);
     sprache_->setCurrentIndex(0);
-    sprache_->setGeometry(90, 198, 187, 24);
+    sprache_->setGeometry(Px(QRect(90, 198, 187, 24)));
     SetTextColour(sprache_, kAccentColour);
 
     edit1_ = MakeEdit(this, QStringLiteral("Edit1"), 30, 288, 295, 22, true);

@@ -1,5 +1,6 @@
 #include "ui/windows/EntryPanel.h"
 
+#include "ui/widgets/LayoutScale.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/FieldText.h"
@@ -37,7 +38,7 @@ void ShowNote(QLabel* label, const QString& text)
 {
     QFont font = ArialFont(13, true);
     for (int pixels = 13; pixels > 9; --pixels) {
-        font.setPixelSize(pixels);
+        font = ArialFont(pixels, true);
         const QRect needed =
             QFontMetrics(font).boundingRect(QRect(0, 0, label->width(), QWIDGETSIZE_MAX), Qt::TextWordWrap, text);
         if (needed.height() <= label->height())
@@ -71,10 +72,10 @@ void TEntryPanel::BuildEntryBox(QWidget* window)
 {
     auto* groupBox1 = new QGroupBox(window);
     groupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    groupBox1->setGeometry(420, 360, 511, 295);
+    groupBox1->setGeometry(Px(QRect(420, 360, 511, 295)));
     auto* groupBox2 = new QGroupBox(groupBox1);
     groupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    groupBox2->setGeometry(0, 42, 475, 97);
+    groupBox2->setGeometry(Px(QRect(0, 42, 475, 97)));
     for (QGroupBox* box : {groupBox1, groupBox2}) {
         box->setStyle(BoxStyle());
         PaintWhite(box);
@@ -166,7 +167,7 @@ void TEntryPanel::BuildPictogramBox(QWidget* window)
 {
     auto* groupBox4 = new QGroupBox(window);
     groupBox4->setObjectName(QStringLiteral("GroupBox4"));
-    groupBox4->setGeometry(726, 590, 217, 151);
+    groupBox4->setGeometry(Px(QRect(726, 590, 217, 151)));
     groupBox4->setStyle(BoxStyle());
     PaintWhite(groupBox4);
 
@@ -200,7 +201,7 @@ void TEntryPanel::BuildPreview(QWidget* window)
                                      ArialFont(16, true), 562, 252);
     SetTextColour(heading, kAccentColour);
     preview_ = new TMatrixPreview(window);
-    preview_->move(562, 276);
+    preview_->move(Px(QPoint(562, 276)));
 }
 
 QLineEdit* TEntryPanel::FieldEdit(TEditField field) const

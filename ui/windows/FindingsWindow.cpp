@@ -1,5 +1,6 @@
 #include "ui/windows/FindingsWindow.h"
 
+#include "ui/widgets/LayoutScale.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Controls.h"
 #include "ui/system/HandlerGuard.h"
@@ -45,7 +46,7 @@ TFindingsWindow::TFindingsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowTitle(QStringLiteral("Prüfung der Zieldatei"));
     SetUpWindow(this, 940, 420);
     // The list may be made larger, the window's look stays.
-    setMinimumSize(480, 240);
+    setMinimumSize(Px(QSize(480, 240)));
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
     TClickLabel* heading =
@@ -57,14 +58,14 @@ TFindingsWindow::TFindingsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("FindingsList"));
-    list_->setGeometry(12, 60, 916, 348 - kButtonRow);
+    list_->setGeometry(Px(QRect(12, 60, 916, 348 - kButtonRow)));
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAlternatingRowColors(true);
     list_->setHeaderLabels({QStringLiteral("Art"), QStringLiteral("Zeile"), QStringLiteral("Meldung")});
     list_->header()->setStretchLastSection(true);
-    list_->setColumnWidth(0, 70);
-    list_->setColumnWidth(1, 60);
+    list_->setColumnWidth(0, Px(70));
+    list_->setColumnWidth(1, Px(60));
     list_->setToolTip(QStringLiteral("Doppelklick auf eine Meldung zu einem Ziel wählt das Ziel im Hauptfenster."));
     list_->setSortingEnabled(true);
     list_->sortByColumn(0, Qt::AscendingOrder);
@@ -80,8 +81,8 @@ TFindingsWindow::TFindingsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 void TFindingsWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    list_->setGeometry(12, 60, width() - 24, height() - 72 - kButtonRow);
-    closeButton_->move(width() - 12 - closeButton_->width(), height() - 12 - closeButton_->height());
+    list_->setGeometry(Px(12), Px(60), width() - Px(24), height() - Px(72 + kButtonRow));
+    closeButton_->move(width() - Px(12) - closeButton_->width(), height() - Px(12) - closeButton_->height());
 }
 
 void TFindingsWindow::keyPressEvent(QKeyEvent* event)

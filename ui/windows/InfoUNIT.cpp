@@ -1,5 +1,6 @@
 #include "ui/windows/InfoUNIT.h"
 
+#include "ui/widgets/LayoutScale.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Controls.h"
 #include "ui/system/HandlerGuard.h"
@@ -54,7 +55,7 @@ TFrmInfo::TFrmInfo(TWindowLinks& links) : TSecondaryWindow(links, QStringLiteral
         MakeLabel(this, QStringLiteral("Label13"), QStringLiteral("auf meiner Homepage"), linkFont, 218, 510, 126, 16);
     // Its text stays within its box, a space's width before "geleistet.".
     FitTextWidth(label13, 126);
-    label13->setGeometry(218, 510, 126, 16);
+    label13->setGeometry(Px(QRect(218, 510, 126, 16)));
     SetTextColour(label13, kAccentColour);
     label13->setCursor(Qt::PointingHandCursor);
     connect(label13, &TClickLabel::clicked, this, Guarded([this] { Label13Click(); }));

@@ -1,5 +1,6 @@
 #include "ui/windows/IntroUNIT.h"
 
+#include "ui/widgets/LayoutScale.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Controls.h"
 #include "ui/system/HandlerGuard.h"
@@ -21,7 +22,7 @@ TFrmIntro::TFrmIntro(TWindowLinks& links) : QWidget(nullptr, Qt::Window | Qt::Fr
     MakePicture(this, QStringLiteral("Image1"), QStringLiteral(":/assets/intro_bus.png"), -6, 44, 607, 367, true);
     auto* shape1 = new QWidget(this);
     shape1->setObjectName(QStringLiteral("Shape1"));
-    shape1->setGeometry(0, 24, 601, 25);
+    shape1->setGeometry(Px(QRect(0, 24, 601, 25)));
     QPalette band = shape1->palette();
     band.setColor(QPalette::Window, kAccentColour);
     shape1->setPalette(band);

@@ -4,6 +4,7 @@
 #include "ui/system/HandlerGuard.h"
 #include "ui/system/PathText.h"
 #include "ui/system/WebLinks.h"
+#include "ui/widgets/LayoutScale.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/FieldText.h"
@@ -45,17 +46,21 @@ const QString kHofFilter = QStringLiteral(".hof Dateien für OMSI (*.hof)");
 constexpr TEditField kFields[kEditFieldCount] = {TEditField::Name,  TEditField::Code,    TEditField::Ibis1,
                                                  TEditField::Ibis2, TEditField::Matrix1, TEditField::Matrix2};
 
+constexpr int kWindowWidth = 1065;
+constexpr int kWindowHeight = 813;
+
 // A tile caption: 127 px wide at left 942, of which the window shows the
 // first 123; the text is centred in that visible part and kept within it.
 TClickLabel* MakeTileCaption(QWidget* window, const QString& name, const QString& text, int y)
 {
     constexpr int left = 942;
     constexpr int width = 127;
-    const int visible = std::min(width, window->width() - left);
+    constexpr int visible = std::min(width, kWindowWidth - left);
     TClickLabel* label = MakeLabel(window, name, text, ArialFont(13), left, y, width, 16);
     FitTextWidth(label, visible);
-    label->setGeometry(left, y, width, 16);
-    label->setContentsMargins(0, 0, width - visible, 0);
+    const QRect place = Px(QRect(left, y, width, 16));
+    label->setGeometry(place);
+    label->setContentsMargins(0, 0, place.width() - Px(visible), 0);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setCursor(Qt::PointingHandCursor);
     return label;
@@ -75,7 +80,7 @@ TFrmMain::TFrmMain(TWindowLinks& links)
 {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("Velmora"));
-    SetUpWindow(this, 1065, 813);
+    SetUpWindow(this, kWindowWidth, kWindowHeight);
     // The credit line goes back to its own colour on any movement over the
     // bare window.
     setMouseTracking(true);
@@ -231,7 +236,7 @@ void TFrmMain::BuildSteps()
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setSortingEnabled(false);
     ListBox1->setUniformItemSizes(true);
-    ListBox1->setGeometry(150, 408, 253, 217);
+    ListBox1->setGeometry(Px(QRect(150, 408, 253, 217)));
 
     Edit8 = MakeEdit(this, QStringLiteral("Edit8"), 138, 720, 295, 22, true);
     Button5 = MakeButton(this, QStringLiteral("Button5"), QStringLiteral("Durchsuchen..."), 438, 719, 109, 24);
