@@ -14,7 +14,9 @@ set -euo pipefail
 # lend a spare key to it for the moment of the keystroke only, which Wine
 # now and then reads too late and drops, and a key outside the keyboard's
 # usual ones Wine gives no Windows key code at all.
-xmodmap -e "keycode 94 = rcaron Rcaron"
+if [[ $1 == *.exe ]]; then
+  xmodmap -e "keycode 94 = rcaron Rcaron"
+fi
 
 start_program
 open_main_window
@@ -22,7 +24,15 @@ load_input
 click "$main" "$at_list_row1"
 click "$main" "$at_name_field"
 xdotool key End
-xdotool type --delay 20 "ř"
+# The letter reached the file once the unsaved mark shows; a key lost on a
+# busy display is typed again.
+unsaved_shown() { area_darker "$main" "$area_unsaved_mark" 0.97; }
+for attempt in 1 2 3; do
+  xdotool type --delay 20 "ř"
+  poll_for 5 unsaved_shown && break
+  echo "\"ř\" did not arrive (attempt $attempt)" >&2
+done
+unsaved_shown || fail "the typed ř never reached the file"
 shot "$main" "${shot_prefix}main-cz"
 save_as_new
 

@@ -91,6 +91,8 @@ point redo main RedoButton 77 580
 point search main SearchEdit 276 641
 point check_button main CheckButton 638 731
 point heading main Label1 60 60
+# The mark of unsaved changes beside step 3's heading (its first words).
+area unsaved_mark main UnsavedMark 120x16+400+675
 # What the main window shows where nothing covers it: the accent band and
 # the white of the entry box, where the intro lay over it before.
 pixel accent_band main 300 135 'srgb(24,151,188)'

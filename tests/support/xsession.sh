@@ -210,6 +210,12 @@ run_dialog() {
   xdotool key --clearmodifiers ctrl+a
   xdotool type --delay 5 "$2"
   xdotool key Return
+  # A key lost on a busy display: the user presses Enter once more.
+  if ! poll_for 5 no_visible_window "$1"; then
+    echo "the dialog \"$1\" is still open: Enter again" >&2
+    focus "$dialog"
+    xdotool key Return
+  fi
   wait_for 10 "the dialog \"$1\" to close" no_visible_window "$1"
 }
 
