@@ -2,6 +2,7 @@
 
 #include <iomanip>
 #include <ostream>
+#include <string_view>
 
 namespace velmora::bench {
 namespace {
@@ -49,9 +50,15 @@ bool TTargetSummary::PrintTargets(std::ostream& out) const
         if (load == nullptr || base == nullptr)
             continue;
         const double ratio = load->cpuSeconds / base->cpuSeconds;
-        allMet = allMet && ratio <= 5.0;
+        // A large file, where reading its bytes is most of the work, within
+        // 2.5x; the smaller ones, which the read leaves in the cache, within 5x.
+        const bool large = std::string_view(size) == kSizes[2];
+        const double most = large ? 2.5 : 5.0;
+        const char* const mostText = large ? "2.5" : "5";
+        allMet = allMet && ratio <= most;
         out << "  load+index / baseline, " << size << ": " << ratio << "x CPU, "
-            << load->realSeconds / base->realSeconds << "x real (at most 5x: " << Verdict(ratio <= 5.0) << ")\n";
+            << load->realSeconds / base->realSeconds << "x real (at most " << mostText
+            << "x: " << Verdict(ratio <= most) << ")\n";
     }
 
     const TFigure* small = find("BM_WriteBack", kSizes[0]);

@@ -4,7 +4,9 @@
 #include "Utf8.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace velmora {
 namespace {
@@ -110,13 +112,46 @@ std::string Utf8ToBytes(std::string_view utf8, TCodePage page)
     return out;
 }
 
-TCodePage DetectCodePage(std::string_view bytes)
+std::int64_t CodePageVotes(std::string_view bytes)
 {
     static const std::array<std::int8_t, 256> votes = MakeVotes();
     std::int64_t balance = 0;
-    for (const char byte : bytes)
-        balance += votes[static_cast<unsigned char>(byte)];
-    return balance > 0 ? TCodePage::Central1250 : TCodePage::Western1252;
+    // Only bytes above 7F vote, and most of a file is ASCII: a stretch of
+    // 64 bytes without one is passed in a test the compiler vectorises, and
+    // in the others only the bytes above 7F are visited.
+    constexpr std::size_t kStretch = 64;
+    const auto* const data = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t pos = 0;
+    for (; pos + kStretch <= bytes.size(); pos += kStretch) {
+        unsigned char any = 0;
+        for (std::size_t i = pos; i < pos + kStretch; ++i)
+            any |= data[i];
+        if ((any & 0x80) == 0)
+            continue;
+        for (std::size_t word = pos; word < pos + kStretch; word += 8) {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, data + word, sizeof bits);
+            for (std::uint64_t high = bits & 0x8080808080808080ull; high != 0; high &= high - 1) {
+                // The byte's place in the word, as the memory order has it.
+                const int bit = std::countr_zero(high);
+                const int place = std::endian::native == std::endian::little ? bit / 8 : 7 - bit / 8;
+                balance += votes[data[word + static_cast<std::size_t>(place)]];
+            }
+        }
+    }
+    for (; pos < bytes.size(); ++pos)
+        balance += votes[static_cast<unsigned char>(bytes[pos])];
+    return balance;
+}
+
+TCodePage CodePageOfVotes(std::int64_t votes)
+{
+    return votes > 0 ? TCodePage::Central1250 : TCodePage::Western1252;
+}
+
+TCodePage DetectCodePage(std::string_view bytes)
+{
+    return CodePageOfVotes(CodePageVotes(bytes));
 }
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 // never change with the code page: it decides only how they are shown and
 // which byte a typed character becomes.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,5 +35,9 @@ std::string Utf8ToBytes(std::string_view utf8, TCodePage page);
 // for none. Windows-1250 when it has more; otherwise, a file without such
 // letters included, Windows-1252.
 TCodePage DetectCodePage(std::string_view bytes);
+// The same in parts, for a text that comes in pieces: the votes of the
+// pieces add up, more than 0 is for 1250.
+std::int64_t CodePageVotes(std::string_view bytes);
+TCodePage CodePageOfVotes(std::int64_t votes);
 
 } // namespace velmora

@@ -15,12 +15,6 @@ THeaderKind HeaderKindOf(std::string_view line)
     return THeaderKind::None;
 }
 
-std::string_view WithoutTrailingBlanks(std::string_view line)
-{
-    const std::size_t last = line.find_last_not_of(" \t");
-    return last == std::string_view::npos ? std::string_view() : line.substr(0, last + 1);
-}
-
 std::string_view SymbolCode(TSymbol symbol)
 {
     switch (symbol) {

@@ -37,8 +37,15 @@ inline constexpr char kSymbolUBahn = ']';
 enum class THeaderKind { None, Destination, DestinationNoBoarding, BusStop };
 
 // The line without its trailing tabs and blanks: list headers, "[end]" and
-// the string count are compared in this form.
-std::string_view WithoutTrailingBlanks(std::string_view line);
+// the string count are compared in this form. Inline: a scan calls it for
+// every keyword line.
+inline std::string_view WithoutTrailingBlanks(std::string_view line)
+{
+    std::size_t size = line.size();
+    while (size > 0 && (line[size - 1] == ' ' || line[size - 1] == '\t'))
+        --size;
+    return size == 0 ? std::string_view() : line.substr(0, size);
+}
 
 // Exact comparison: same bytes, same case, nothing before or after.
 THeaderKind HeaderKindOf(std::string_view line);

@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "HofFormat.h"
 #include "ListRow.h"
+#include "SectionReader.h"
 #include "TextOps.h"
 
 #include <charconv>
@@ -19,9 +20,9 @@ void THofIndex::Clear()
     sections_.Clear();
 }
 
-void THofIndex::AddEntry(std::string name, const TEntryPlace& place)
+void THofIndex::AddEntry(std::string_view name, const TEntryPlace& place)
 {
-    Names.Append(std::move(name));
+    Names.AppendCopy(name);
     places_.push_back(place);
 }
 
@@ -40,6 +41,16 @@ void THofIndex::ReadStringCount(const TLineList& lines, std::int32_t keyLine)
 
 void THofIndex::Build(const TLineList& lines)
 {
+    Scan(lines, nullptr);
+}
+
+void THofIndex::Build(const TLineList& lines, const std::vector<std::int32_t>& keywordLines)
+{
+    Scan(lines, &keywordLines);
+}
+
+void THofIndex::Scan(const TLineList& lines, const std::vector<std::int32_t>* keywordLines)
+{
     Clear();
     const std::int32_t count = lines.LineCount();
     std::int32_t openList = -1; // the header line of the list being read
@@ -49,8 +60,22 @@ void THofIndex::Build(const TLineList& lines)
             places_[k].state = TRowState::ListNotClosed;
     };
 
-    for (std::int32_t i = 0; i < count; ++i) {
+    // The line read after line i: the next one in a list, whose rows may
+    // begin with anything, else the next keyword line when they are known.
+    std::size_t nextKeyword = 0;
+    const auto lineAfter = [&](std::int32_t i) {
+        if (keywordLines == nullptr || openList >= 0)
+            return i + 1;
+        while (nextKeyword < keywordLines->size() && (*keywordLines)[nextKeyword] <= i)
+            ++nextKeyword;
+        return nextKeyword < keywordLines->size() ? (*keywordLines)[nextKeyword] : count;
+    };
+
+    // Bus stops and trips are read in the same pass over the lines.
+    TSectionReader sections(lines, sections_);
+    for (std::int32_t i = lineAfter(-1); i < count; i = lineAfter(i)) {
         const std::string_view line = lines.LineView(i);
+        sections.Visit(i, line);
         if (openList >= 0) {
             if (WithoutTrailingBlanks(line) == kListEnd) {
                 lists_.back().end = i;
@@ -64,7 +89,7 @@ void THofIndex::Build(const TLineList& lines)
                     TEntryPlace place{TEntryForm::ListRow, i, TRowState::Editable, openList};
                     if (!IsListCode(ColumnOf(line, static_cast<std::int32_t>(TField::Code))))
                         place.state = TRowState::CodeNotNumeric;
-                    AddEntry(std::string(ColumnOf(line, static_cast<std::int32_t>(TField::Name))), place);
+                    AddEntry(ColumnOf(line, static_cast<std::int32_t>(TField::Name)), place);
                 }
                 continue;
             }
@@ -75,6 +100,9 @@ void THofIndex::Build(const TLineList& lines)
             openList = -1;
         }
 
+        // Every line that says something here starts with "[" or "s".
+        if (line.empty() || (line.front() != '[' && line.front() != 's'))
+            continue;
         const THeaderKind kind = HeaderKindOf(line);
         if (IsDestinationHeader(kind)) {
             // A header whose name line is missing ends the scan.
@@ -82,7 +110,7 @@ void THofIndex::Build(const TLineList& lines)
                 scanStop_ = i;
                 break;
             }
-            AddEntry(lines.LineAt(i + 2), TEntryPlace{TEntryForm::Block, i});
+            AddEntry(lines.LineView(i + 2), TEntryPlace{TEntryForm::Block, i});
         } else if (kind == THeaderKind::BusStop) {
             // So does a bus stop cut off by the end of the file.
             if (i + 6 >= count) {
@@ -99,7 +127,7 @@ void THofIndex::Build(const TLineList& lines)
     }
     if (openList >= 0)
         markListNotClosed();
-    sections_.Build(lines);
+    sections.Finish();
 }
 
 std::int32_t THofIndex::HeaderPositionAt(std::int32_t entry) const

@@ -47,6 +47,10 @@ struct TListPlace {
     bool operator==(const TListPlace&) const = default;
 };
 
+// Every line the scan gives a meaning (a section header, "[end]", a count
+// key) begins with one of these bytes; a list row may begin with any.
+inline constexpr std::string_view kKeywordFirstBytes = "[s";
+
 class THofIndex {
 public:
     // Scans the document once. A block header whose name line is missing,
@@ -54,6 +58,11 @@ public:
     // quietly; the entries found before it stay. A list row without a tab
     // (fewer than two columns) is no entry.
     void Build(const TLineList& lines);
+    // The same scan, given every line that begins with one of
+    // kKeywordFirstBytes, in order (as TLineList::SetText lists them while
+    // it splits a file): only these and the rows of destination lists are
+    // read.
+    void Build(const TLineList& lines, const std::vector<std::int32_t>& keywordLines);
     void Clear();
 
     std::int32_t Count() const { return Names.LineCount(); }
@@ -107,7 +116,9 @@ public:
     TLineList Names;
 
 private:
-    void AddEntry(std::string name, const TEntryPlace& place);
+    // keywordLines: as Build takes them, or nullptr to read every line.
+    void Scan(const TLineList& lines, const std::vector<std::int32_t>* keywordLines);
+    void AddEntry(std::string_view name, const TEntryPlace& place);
     void ReadStringCount(const TLineList& lines, std::int32_t keyLine);
 
     std::vector<TEntryPlace> places_;

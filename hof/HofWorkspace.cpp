@@ -4,6 +4,7 @@
 #include "FileAccess.h"
 #include "GermanTexts.h"
 #include "HofSave.h"
+#include "LineSplit.h"
 #include "LoadCheck.h"
 
 #include <new>
@@ -22,14 +23,32 @@ void THofWorkspace::Load(const std::filesystem::path& file, const TChunkReader& 
     // refused load - even one that runs out of memory - leaves the former
     // document, its list, its history and the editor as they were.
     TLineList lines;
+    std::vector<std::int32_t> keywordLines;
     THofIndex index;
     TCodePage codePage = TCodePage::Western1252;
     try {
         try {
-            std::string bytes = ReadWholeFile(file, reader);
-            CheckLoadableText(bytes, file);
-            codePage = DetectCodePage(bytes);
-            lines.SetText(std::move(bytes));
+            // The lines and the code page's votes are counted chunk by
+            // chunk while the file is read, as long as each chunk is still
+            // in the processor's cache: a pass over the whole file afterwards
+            // costs as much as reading it.
+            TLineCounter counter;
+            std::int64_t votes = 0;
+            const TChunkReader counting = [&](char* buffer, std::size_t size, const TRawRead& raw) {
+                const std::size_t got = reader(buffer, size, raw);
+                counter.Add(std::string_view(buffer, got));
+                votes += CodePageVotes(std::string_view(buffer, got));
+                return got;
+            };
+            std::string bytes = ReadWholeFile(file, counting);
+            const TLineCount count = counter.Count();
+            // Only a NUL makes a text unloadable.
+            if (count.nul)
+                CheckLoadableText(bytes, file);
+            codePage = CodePageOfVotes(votes);
+            // The lines the index scan looks at are noted while the text is
+            // split, so that it reads only those.
+            lines.SetText(std::move(bytes), count, kKeywordFirstBytes, keywordLines);
         } catch (const EFileRefused&) {
             throw;
         } catch (const EFOpenError& failure) {
@@ -42,7 +61,7 @@ void THofWorkspace::Load(const std::filesystem::path& file, const TChunkReader& 
                 throw EFileRefused(refusal);
             }
         }
-        index.Build(lines);
+        index.Build(lines, keywordLines);
     } catch (const std::bad_alloc&) {
         throw EFileRefused(TLoadRefusal{TLoadRefusal::TWhy::OutOfMemory, file});
     }

@@ -4,50 +4,10 @@
 #include "FileAccess.h"
 
 #include <algorithm>
-#include <cstring>
+#include <array>
 #include <limits>
 
 namespace velmora {
-namespace {
-
-// Finds the line breaks of a text, front to back. memchr is vectorised in
-// every C library, unlike a loop over single bytes, which made a load of a
-// large file many times slower than reading it. The next LF is remembered,
-// so a file of lone CRs is not searched to its end for every line.
-class TLineBreaks {
-public:
-    TLineBreaks(const char* data, std::size_t size) : data_(data), size_(size) {}
-
-    // Where the line that starts at pos ends: at its CR or LF, or at the end.
-    std::size_t LineEnd(std::size_t pos)
-    {
-        if (nextLf_ < pos || !found_) {
-            const void* lf = std::memchr(data_ + pos, '\n', size_ - pos);
-            nextLf_ = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data_) : size_;
-            found_ = true;
-        }
-        const void* cr = std::memchr(data_ + pos, '\r', nextLf_ - pos);
-        return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data_) : nextLf_;
-    }
-
-    // Where the next line starts: behind the CR LF, LF or CR at end.
-    std::size_t NextLineStart(std::size_t end) const
-    {
-        if (end < size_ && data_[end] == '\r')
-            ++end;
-        if (end < size_ && data_[end] == '\n')
-            ++end;
-        return end;
-    }
-
-private:
-    const char* data_;
-    std::size_t size_;
-    std::size_t nextLf_ = 0;
-    bool found_ = false;
-};
-
-} // namespace
 
 void TLineList::RemoveAll()
 {
@@ -58,10 +18,15 @@ void TLineList::RemoveAll()
     spans_.clear();
 }
 
+void TLineList::ThrowOutside(std::int32_t position)
+{
+    throw EStringListError(position);
+}
+
 void TLineList::CheckPosition(std::int32_t position) const
 {
     if (position < 0 || position >= LineCount())
-        throw EStringListError(position);
+        ThrowOutside(position);
 }
 
 void TLineList::CheckRange(std::int32_t position, std::int32_t count) const
@@ -84,15 +49,6 @@ std::uint64_t TLineList::Own(std::string text)
     return owned_.size() - 1;
 }
 
-std::string_view TLineList::LineView(std::int32_t position) const
-{
-    CheckPosition(position);
-    const Span& span = spans_[static_cast<std::size_t>(position)];
-    if (span.owned)
-        return owned_[span.offset];
-    return std::string_view(text_).substr(span.offset, span.length);
-}
-
 std::string TLineList::LineAt(std::int32_t position) const
 {
     return std::string(LineView(position));
@@ -102,19 +58,31 @@ void TLineList::SetLineAt(std::int32_t position, std::string text)
 {
     CheckPosition(position);
     Span& span = spans_[static_cast<std::size_t>(position)];
-    if (span.owned) {
-        owned_[span.offset] = std::move(text);
+    if (span.IsOwned()) {
+        owned_[span.Slot()] = std::move(text);
         return;
     }
     // The old bytes stay unused in text_; a line set again reuses its slot.
-    span = Span{Own(std::move(text)), 0, 1};
+    span = Span::Owned(Own(std::move(text)));
 }
 
 std::int32_t TLineList::Append(std::string text)
 {
     if (spans_.size() >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw EStringListError(LineCount());
-    spans_.push_back(Span{Own(std::move(text)), 0, 1});
+    spans_.push_back(Span::Owned(Own(std::move(text))));
+    return LineCount() - 1;
+}
+
+std::int32_t TLineList::AppendCopy(std::string_view text)
+{
+    if (spans_.size() >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw EStringListError(LineCount());
+    const std::uint64_t offset = text_.size();
+    if (!Span::FitsInText(offset, text.size()))
+        return Append(std::string(text));
+    text_.append(text);
+    spans_.push_back(Span::InText(offset, text.size()));
     return LineCount() - 1;
 }
 
@@ -128,7 +96,7 @@ void TLineList::InsertLines(std::int32_t position, std::vector<std::string> line
     std::vector<Span> added;
     added.reserve(lines.size());
     for (std::string& line : lines)
-        added.push_back(Span{Own(std::move(line)), 0, 1});
+        added.push_back(Span::Owned(Own(std::move(line))));
     spans_.insert(spans_.begin() + position, added.begin(), added.end());
 }
 
@@ -137,9 +105,9 @@ void TLineList::RemoveLines(std::int32_t position, std::int32_t count)
     CheckRange(position, count);
     const auto first = spans_.begin() + position;
     for (auto span = first; span != first + count; ++span) {
-        if (span->owned) {
-            std::string().swap(owned_[span->offset]);
-            freeOwned_.push_back(span->offset);
+        if (span->IsOwned()) {
+            std::string().swap(owned_[span->Slot()]);
+            freeOwned_.push_back(span->Slot());
         }
     }
     spans_.erase(first, first + count);
@@ -157,57 +125,48 @@ std::vector<std::string> TLineList::LinesAt(std::int32_t position, std::int32_t 
 
 void TLineList::SetText(std::string bytes)
 {
-    // Everything from the first NUL on is dropped.
-    if (const std::size_t nul = bytes.find('\0'); nul != std::string::npos)
-        bytes.resize(nul);
-
-    const char* const data = bytes.data();
-    const std::size_t size = bytes.size();
-
     // Count first so the span vector is allocated once: a growing vector
     // would briefly hold two copies and double the peak memory of a load.
-    std::size_t count = 0;
-    bool loneCr = false;
-    TLineBreaks counting(data, size);
-    for (std::size_t pos = 0; pos < size; ++count) {
-        const std::size_t end = counting.LineEnd(pos);
-        pos = counting.NextLineStart(end);
-        loneCr = loneCr || (end < size && data[end] == '\r' && (end + 1 == size || data[end + 1] != '\n'));
+    const TLineCount count = CountLines(bytes);
+    SetText(std::move(bytes), count);
+}
+
+void TLineList::SetText(std::string bytes, const TLineCount& count)
+{
+    std::vector<std::int32_t> none;
+    SetText(std::move(bytes), count, {}, none);
+}
+
+void TLineList::SetText(std::string bytes, const TLineCount& counted, std::string_view firstBytes,
+                        std::vector<std::int32_t>& starting)
+{
+    std::array<bool, 256> marks{};
+    for (const char first : firstBytes)
+        marks[static_cast<unsigned char>(first)] = true;
+    starting.clear();
+    TLineCount count = counted;
+    // Everything from the first NUL on is dropped.
+    if (count.nul) {
+        bytes.resize(bytes.find('\0'));
+        count = CountLines(bytes);
     }
-    if (count > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+    if (count.lines > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw EStringListError(std::numeric_limits<std::int32_t>::max());
 
     std::vector<Span> spans;
-    spans.reserve(count);
+    spans.reserve(count.lines);
     std::vector<std::string> owned;
-    const auto addLine = [&](std::size_t pos, std::size_t length) {
-        if (length >= std::numeric_limits<std::uint32_t>::max()) {
-            owned.emplace_back(data + pos, length);
-            spans.push_back(Span{owned.size() - 1, 0, 1});
-        } else {
-            spans.push_back(Span{pos, static_cast<std::uint32_t>(length), 0});
-        }
+    // A line too long for a span is copied, out of the way of the loop
+    // that every line goes through.
+    const auto ownCopy = [&owned, &bytes](std::size_t pos, std::size_t length) {
+        owned.emplace_back(bytes, pos, length);
+        return Span::Owned(owned.size() - 1);
     };
-    if (!loneCr) {
-        // Every CR stands before an LF (the usual CR LF or LF file): a line
-        // ends at the next LF, less the CR ahead of it - one search a line.
-        for (std::size_t pos = 0; pos < size;) {
-            const void* lf = std::memchr(data + pos, '\n', size - pos);
-            std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : size;
-            const std::size_t next = end + 1;
-            if (end > pos && data[end - 1] == '\r')
-                --end;
-            addLine(pos, end - pos);
-            pos = next;
-        }
-    } else {
-        TLineBreaks breaks(data, size);
-        for (std::size_t pos = 0; pos < size;) {
-            const std::size_t end = breaks.LineEnd(pos);
-            addLine(pos, end - pos);
-            pos = breaks.NextLineStart(end);
-        }
-    }
+    SplitLines(bytes, count, [&](std::size_t pos, std::size_t length) {
+        if (length > 0 && marks[static_cast<unsigned char>(bytes[pos])])
+            starting.push_back(static_cast<std::int32_t>(spans.size()));
+        spans.push_back(Span::FitsInText(pos, length) ? Span::InText(pos, length) : ownCopy(pos, length));
+    });
 
     text_ = std::move(bytes);
     owned_ = std::move(owned);
