@@ -225,6 +225,9 @@ void TFrmMain::BuildSteps()
     const QFont fieldFont = ArialFont(11);
     Edit1 = MakeEdit(this, QStringLiteral("Edit1"), 138, 300, 295, 22, true);
     Button4 = MakeButton(this, QStringLiteral("Button4"), QStringLiteral("Durchsuchen..."), 438, 299, 109, 24);
+    // Under "Durchsuchen...", right of the code page box.
+    newFileButton_ = MakeButton(this, QStringLiteral("NewFileButton"), QStringLiteral("Neue Datei"), 438, 326, 109, 24);
+    newFileButton_->setToolTip(QStringLiteral("Eine neue, leere Zieldatei (Strg+N)"));
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
@@ -253,6 +256,7 @@ void TFrmMain::SetTabOrder()
         Edit1,
         Button4,
         codePageChoice_->Box(),
+        newFileButton_,
         ListBox1,
         entryPanel_->FieldEdit(TEditField::Name),
         entryPanel_->FieldEdit(TEditField::Matrix1),
@@ -298,6 +302,7 @@ void TFrmMain::WireEvents()
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
     connect(Button4, &QPushButton::clicked, this, Guarded([this] { Button4Click(); }));
+    connect(newFileButton_, &QPushButton::clicked, this, Guarded([this] { NewFileClick(); }));
     connect(Button5, &QPushButton::clicked, this, Guarded([this] { Button5Click(); }));
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, Guarded([this] {
                 const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
@@ -448,6 +453,12 @@ void TFrmMain::Button4Click()
     // A cancel after a load keeps the loaded document and its edits.
 }
 
+void TFrmMain::NewFileClick()
+{
+    if (ConfirmUnsaved())
+        Workspace.NewFile();
+}
+
 void TFrmMain::FormDropFile(const QString& file)
 {
     if (ConfirmUnsaved())
@@ -578,12 +589,18 @@ void TFrmMain::s_2Click()
 
 void TFrmMain::BuildShortcuts()
 {
-    // Strg+O is step 1's "Durchsuchen...", Strg+S saves again.
+    // Strg+O is step 1's "Durchsuchen...", Strg+N "Neue Datei", Strg+S saves again.
     auto* open = new QAction(this);
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(open, &QAction::triggered, this, Guarded([this] {
                 if (Button4->isEnabled())
                     Button4Click();
+            }));
+    auto* newFile = new QAction(this);
+    newFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(newFile, &QAction::triggered, this, Guarded([this] {
+                if (newFileButton_->isEnabled())
+                    NewFileClick();
             }));
     auto* save = new QAction(this);
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -591,7 +608,7 @@ void TFrmMain::BuildShortcuts()
                 if (Button5->isEnabled())
                     SaveAgain();
             }));
-    for (QAction* action : {open, save}) {
+    for (QAction* action : {open, newFile, save}) {
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
     }
