@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -209,20 +210,15 @@ TEST(ImportApply, AnEmptyPlanChangesNothing)
     EXPECT_EQ(lines.Text(), NewFileLines().Text());
 }
 
-// The fixture map of the command's tests: Busstops.cfg in CR LF, a trip in
-// CR LF over IDs (one unknown) and a "[station]", one in LF; ä, ü, ß.
-TEST(ImportApply, ANewFileWithTheFixtureMapImportedHasNoMissingTerminusOrStop)
+// A new file with the map imported: no trip, terminus or stop of it missing;
+// undone, the template again.
+void ExpectImportedIntoANewFile(const TTimetable& map)
 {
-    const TTimetable map = ReadTimetable(std::filesystem::path(VELMORA_IMPORT_FIXTURE_MAP));
-    ASSERT_EQ(map.trips.size(), 2U);
-    ASSERT_EQ(map.problems.size(), 1U);
     TLineList lines = NewFileLines();
     THofIndex index;
     index.Build(lines);
-    ApplyImport(lines, index, PlanImport(lines, index, map));
-    EXPECT_EQ(index.Count(), 2);
-    EXPECT_EQ(index.Sections().Stops().size(), 4U);
-    EXPECT_EQ(index.Sections().Trips().size(), 2U);
+    const THistoryStep step = ApplyImport(lines, index, PlanImport(lines, index, map));
+    EXPECT_EQ(index.Sections().Trips().size(), map.trips.size());
     std::vector<TFinding> findings = CheckFile(lines, index);
     for (TFinding& finding : CheckAgainstMap(lines, index, map))
         findings.push_back(std::move(finding));
@@ -232,6 +228,22 @@ TEST(ImportApply, ANewFileWithTheFixtureMapImportedHasNoMissingTerminusOrStop)
         EXPECT_NE(finding.key, TFindingKey::MapTerminusMissing) << finding.message;
         EXPECT_NE(finding.key, TFindingKey::MapStopMissing) << finding.message;
     }
+    ApplyStep(lines, index, step, false);
+    EXPECT_EQ(lines.Text(), NewFileLines().Text());
+}
+
+// The fixture map of the command's tests: Busstops.cfg in CR LF, a trip in
+// CR LF over IDs (one unknown) and a "[station]", one in LF; ä, ü, ß.
+TEST(ImportApply, ANewFileWithTheFixtureMapImportedHasNoMissingTerminusOrStop)
+{
+    const TTimetable map = ReadTimetable(std::filesystem::path(VELMORA_IMPORT_FIXTURE_MAP));
+    ASSERT_EQ(map.trips.size(), 2U);
+    ASSERT_EQ(map.problems.size(), 1U);
+    ExpectImportedIntoANewFile(map);
+    const char* folder = std::getenv("VELMORA_TTDATA");
+    if (folder == nullptr || !std::filesystem::is_directory(folder))
+        GTEST_SKIP() << "VELMORA_TTDATA names no folder: the fixture map only";
+    ExpectImportedIntoANewFile(ReadTimetable(folder));
 }
 
 struct TRecorder : TDocumentObserver {
