@@ -162,9 +162,14 @@ int main(int argc, char** argv)
     std::string problems;
     for (const TTimetableProblem& problem : timetable.problems) {
         problems += "velmora-import: " + FileNameForMessage(timetable.folder / problem.file);
-        if (problem.line > 0)
-            problems += ":" + std::to_string(problem.line);
-        problems += ": " + ProblemText(problem) + "\n";
+        // Appended piece by piece: gcc 12 at -O3 warns falsely about ":" + text.
+        if (problem.line > 0) {
+            problems += ':';
+            problems += std::to_string(problem.line);
+        }
+        problems += ": ";
+        problems += ProblemText(problem);
+        problems += '\n';
     }
 
     const TCodePage page = DetectCodePage(*bytes);
