@@ -194,8 +194,9 @@ void UnsavedChangesTest::ANewFileIsTheTemplateUnsavedUntilItsFirstSaveAsksForANa
 {
     Fixture fixture;
     TFakeDesktop& desktop = fixture.Desktop();
+    // Strg+N from a field: the field leaves the key to the window.
     SelectRow(0);
-    QTest::keyClick(FrmMain, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(Control(FrmMain, "Edit2"), Qt::Key_N, Qt::ControlModifier);
     QVERIFY(desktop.unsavedQuestions.isEmpty());
     QCOMPARE(FrmMain->Workspace.Document.Lines.Text(), NewFileLines().Text());
     QCOMPARE(List()->count(), 0);

@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -453,6 +454,19 @@ void TFrmMain::Button4Click()
     // A cancel after a load keeps the loaded document and its edits.
 }
 
+void TFrmMain::keyPressEvent(QKeyEvent* event)
+{
+    // Strg+N is a key the window takes once no control wanted it, not a
+    // shortcut: under Wine a shortcut Strg+N took the "ř" xdotool types for
+    // itself, and the letter never reached the field.
+    if (event->key() == Qt::Key_N && event->modifiers() == Qt::ControlModifier) {
+        if (newFileButton_->isEnabled())
+            RunGuarded([this] { NewFileClick(); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void TFrmMain::NewFileClick()
 {
     if (ConfirmUnsaved())
@@ -589,18 +603,12 @@ void TFrmMain::s_2Click()
 
 void TFrmMain::BuildShortcuts()
 {
-    // Strg+O is step 1's "Durchsuchen...", Strg+N "Neue Datei", Strg+S saves again.
+    // Strg+O is step 1's "Durchsuchen...", Strg+S saves again (Strg+N: keyPressEvent).
     auto* open = new QAction(this);
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(open, &QAction::triggered, this, Guarded([this] {
                 if (Button4->isEnabled())
                     Button4Click();
-            }));
-    auto* newFile = new QAction(this);
-    newFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    connect(newFile, &QAction::triggered, this, Guarded([this] {
-                if (newFileButton_->isEnabled())
-                    NewFileClick();
             }));
     auto* save = new QAction(this);
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -608,7 +616,7 @@ void TFrmMain::BuildShortcuts()
                 if (Button5->isEnabled())
                     SaveAgain();
             }));
-    for (QAction* action : {open, newFile, save}) {
+    for (QAction* action : {open, save}) {
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
     }
