@@ -1,7 +1,7 @@
 # The portable folder. The program keeps its settings in ns/settings.cfg
 # beside its executable and never creates ns itself, so it ships as one
-# folder: the program, the console program velmora-check, an empty ns, the
-# README and the licence side by side;
+# folder: the program, the console programs velmora-check and velmora-import,
+# an empty ns, the README and the licence side by side;
 # on Linux also a desktop entry, the icon and a script that links them into
 # the user's menu. `cmake --install` lays the folder out, CPack packs it.
 
@@ -13,7 +13,7 @@ if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT OR CMAKE_INSTALL_PREFIX STREQUAL 
   set(CMAKE_INSTALL_PREFIX ${PROJECT_BINARY_DIR}/portable CACHE PATH "Install folder of the portable program" FORCE)
 endif()
 
-install(TARGETS velmora velmora-check RUNTIME DESTINATION .)
+install(TARGETS velmora velmora-check velmora-import RUNTIME DESTINATION .)
 # Empty: the program writes settings.cfg into it on "Einstellungen abspeichern".
 install(DIRECTORY DESTINATION ns)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
@@ -29,7 +29,7 @@ if(UNIX AND NOT APPLE)
 endif()
 # On Windows the icon and the version travel inside velmora.exe, which is
 # linked statically against Qt and the MinGW runtime: no DLL beside it.
-# velmora-check.exe is linked statically as well.
+# velmora-check.exe and velmora-import.exe are linked statically as well.
 
 # The archive: velmora-<version>-<system>-<processor>, one top folder of the
 # same name holding the files above.

@@ -569,6 +569,39 @@ std::string_view NoteLabel()
     return "Hinweis";
 }
 
+std::string ImportedDestination(std::string_view name, std::string_view code)
+{
+    return "Ziel " + InQuotes(name) + " mit dem Code " + std::string(code);
+}
+
+std::string ImportedStop(std::string_view name)
+{
+    return "Haltestelle " + InQuotes(name);
+}
+
+std::string ImportedTrip(std::string_view routeCode, std::string_view routeText, std::string_view file,
+                         std::size_t stops)
+{
+    return "Fahrt " + std::string(routeCode) + " " + InQuotes(routeText) + " aus " + std::string(file) + " mit " +
+           std::to_string(stops) + (stops == 1 ? " Haltestelle" : " Haltestellen");
+}
+
+std::string ImportAdded(std::size_t destinations, std::size_t stops, std::size_t trips, std::size_t unreadable)
+{
+    const auto counted = [](std::size_t n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    std::string text = destinations + stops + trips == 0
+                           ? "Nichts hinzugefügt: die Datei hat schon alle Ziele, Haltestellen und Fahrten der Karte."
+                           : counted(destinations, "Ziel", "Ziele") + ", " +
+                                 counted(stops, "Haltestelle", "Haltestellen") + " und " +
+                                 counted(trips, "Fahrt", "Fahrten") + " hinzugefügt.";
+    if (unreadable > 0)
+        text += " " + counted(unreadable, "Stelle", "Stellen") + " des Fahrplans " +
+                (unreadable == 1 ? "war" : "waren") + " nicht lesbar.";
+    return text;
+}
+
 std::string FindingCounts(std::int64_t errors, std::int64_t notes)
 {
     if (errors == 0 && notes == 0)

@@ -187,6 +187,17 @@ std::string TimetableStopIdUnknown(std::string_view id);
 std::string TimetableBusStopCutOff();
 std::string TimetableNoBusStopFile();
 
+// --- What an import of a map's timetable adds (texts UTF-8) ---
+
+// One addition each, as velmora-import lists them.
+std::string ImportedDestination(std::string_view name, std::string_view code);
+std::string ImportedStop(std::string_view name);
+std::string ImportedTrip(std::string_view routeCode, std::string_view routeText, std::string_view file,
+                         std::size_t stops);
+// "3 Ziele, 1 Haltestelle und 2 Fahrten hinzugefügt.", or that there was
+// nothing to add; then how many places of the timetable were unreadable.
+std::string ImportAdded(std::size_t destinations, std::size_t stops, std::size_t trips, std::size_t unreadable);
+
 // The severity of a finding, in the findings window and velmora-check.
 std::string_view ErrorLabel();
 std::string_view NoteLabel();

@@ -77,6 +77,9 @@ public:
     // back to that state makes it unmodified again. A saved state whose steps
     // were dropped by a new change can never be reached again.
     bool IsModified() const { return !cleanAt_ || *cleanAt_ != done_; }
+    // No state of the document has been on the disk (a new file): it counts
+    // as modified until a save, undo or not.
+    void MarkNeverSaved() { cleanAt_.reset(); }
 
     // --- Steps of the entry editor ---
     // field and entry tell typing runs apart: the same field of the same

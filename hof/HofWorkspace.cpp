@@ -6,6 +6,7 @@
 #include "HofSave.h"
 #include "LineSplit.h"
 #include "LoadCheck.h"
+#include "NewFile.h"
 
 #include <new>
 #include <vector>
@@ -77,6 +78,36 @@ void THofWorkspace::Load(const std::filesystem::path& file, const TChunkReader& 
     SaveEnabled = true;
     lastSaved_.clear();
     Announce(TDocumentChange::TKind::Loaded, -1);
+}
+
+void THofWorkspace::NewFile()
+{
+    TLineList lines = NewFileLines();
+    THofIndex index;
+    index.Build(lines);
+    Editor.Disarm();
+    Editor.ClearSelection();
+    History.Clear();
+    History.MarkNeverSaved();
+    LoadedFile = std::string(kNewFileName) + ".hof";
+    KeptSaveName = LoadedFile;
+    CodePage = TCodePage::Western1252;
+    Document.Lines = std::move(lines);
+    Index = std::move(index);
+    SaveEnabled = true;
+    lastSaved_.clear();
+    Announce(TDocumentChange::TKind::Loaded, -1);
+}
+
+std::int32_t THofWorkspace::Perform(const std::function<THistoryStep(TLineList&, THofIndex&)>& operation)
+{
+    History.BreakTyping();
+    const std::int32_t selected = Selected();
+    THistoryStep step = operation(Document.Lines, Index);
+    if (step.changes.empty())
+        return selected;
+    step.selectOnUndo = selected;
+    return Done(std::move(step));
 }
 
 namespace {

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,19 @@ public:
     // reader stands in for the system's reads in tests.
     void Load(const std::filesystem::path& file);
     void Load(const std::filesystem::path& file, const TChunkReader& reader);
+    // A new file from the template (NewFile.h), as a load brings one: the
+    // history starts anew, nothing is selected, Loaded is announced. It has
+    // never been saved, so it counts as unsaved from the start; LoadedFile
+    // and the save dialog's name are kNewFileName with ".hof", a name only.
+    void NewFile();
+
+    // A change that a model operation outside the workspace makes (the
+    // import of a map's timetable): operation changes Document.Lines and
+    // Index together and gives back the step that undoes it, or fails and
+    // then changes nothing. The step goes into the history with the entry
+    // selected now to come back to on undo, and is announced; a step without
+    // changes is neither. Returns the entry selected afterwards.
+    std::int32_t Perform(const std::function<THistoryStep(TLineList&, THofIndex&)>& operation);
 
     // Step 3: applies the name rule to the chosen path and writes the whole
     // document there. KeptSaveName and SavedFile are set first, so after a

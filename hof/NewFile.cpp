@@ -40,9 +40,9 @@ TLineList NewFileLines()
     TLineList lines;
     for (const std::string_view line : kHead)
         lines.Append(std::string(line));
-    AddSectionComment(lines, "TERMINI");
-    AddSectionComment(lines, "BUS STOPS");
-    AddSectionComment(lines, "TRIPS / ROUTES");
+    AddSectionComment(lines, kDestinationsTitle);
+    AddSectionComment(lines, kBusStopsTitle);
+    AddSectionComment(lines, kTripsTitle);
     return lines;
 }
 

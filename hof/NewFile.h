@@ -13,6 +13,11 @@ namespace velmora {
 // The name under "[name]" of a new file.
 inline constexpr std::string_view kNewFileName = "Neue Zieldatei";
 
+// The titles of the three section comments.
+inline constexpr std::string_view kDestinationsTitle = "TERMINI";
+inline constexpr std::string_view kBusStopsTitle = "BUS STOPS";
+inline constexpr std::string_view kTripsTitle = "TRIPS / ROUTES";
+
 TLineList NewFileLines();
 
 } // namespace velmora

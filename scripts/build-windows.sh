@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Windows program on Debian: the static Qt for MinGW-w64 when it is
 # not in its cache yet (scripts/build-qt-mingw.sh), then velmora.exe linked
-# statically (no Qt or MinGW DLL beside it) with the console program
-# velmora-check.exe, and the portable zip with both, an empty ns folder,
-# README.md and LICENSE.
+# statically (no Qt or MinGW DLL beside it) with the console programs
+# velmora-check.exe and velmora-import.exe, and the portable zip with all
+# three, an empty ns folder, README.md and LICENSE.
 #
 # Usage: scripts/build-windows.sh [build folder]   (default build/windows)
 # Environment: VELMORA_QT_CACHE (see build-qt-mingw.sh); VELMORA_WINDOWS_TESTS=ON
@@ -24,11 +24,11 @@ cmake -S "$root" -B "$build" -G Ninja \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS="${VELMORA_WINDOWS_TESTS:-OFF}" \
   -DVELMORA_GTEST_FROM_SOURCE=ON -DVELMORA_WERROR="${VELMORA_WERROR:-OFF}" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target velmora velmora-check >&2
+cmake --build "$build" -j "$(nproc)" --target velmora velmora-check velmora-import >&2
 
 # Self-contained: each program imports only DLLs that every Windows has.
 # velmora.exe is a GUI program, which opens no console window; velmora-check.exe
-# a console program.
+# and velmora-import.exe console programs.
 check_program() {
   local exe=$1 subsystem=$2 headers imports
   headers=$(x86_64-w64-mingw32-objdump -p "$exe")
@@ -45,6 +45,7 @@ check_program() {
 }
 check_program "$build/app/velmora.exe" "Windows GUI"
 check_program "$build/app/check/velmora-check.exe" "Windows CUI"
+check_program "$build/app/import/velmora-import.exe" "Windows CUI"
 
 (cd "$build" && cpack -G ZIP) >"$build/cpack.log" 2>&1 || { cat "$build/cpack.log" >&2; exit 1; }
 zip_file=$(find "$build" -maxdepth 1 -name 'velmora-*-windows-*.zip' -newer "$build/app/velmora.exe" | head -n 1)

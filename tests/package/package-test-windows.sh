@@ -25,7 +25,7 @@ unzip -q "$zip_file" -d "$unpacked"
 prog="$unpacked/$name"
 
 # Exactly these entries, ns among them and empty; nothing else, no DLL.
-expected_entries=$(printf '%s\n' LICENSE README.md ns velmora-check.exe velmora.exe)
+expected_entries=$(printf '%s\n' LICENSE README.md ns velmora-check.exe velmora-import.exe velmora.exe)
 entries=$(cd "$prog" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort)
 [ "$entries" = "$expected_entries" ] ||
   fail "the folder holds"$'\n'"$entries"$'\n'"instead of"$'\n'"$expected_entries"

@@ -33,7 +33,7 @@ tar -xzf "$archive" -C "$unpacked"
 prog="$unpacked/$name"
 
 # --- The folder: exactly these entries, ns among them and empty.
-expected_entries=$(printf '%s\n' LICENSE README.md install-menu.sh ns velmora velmora-48.png velmora-check velmora-hof.xml velmora.desktop velmora.png)
+expected_entries=$(printf '%s\n' LICENSE README.md install-menu.sh ns velmora velmora-48.png velmora-check velmora-hof.xml velmora-import velmora.desktop velmora.png)
 entries=$(cd "$prog" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort)
 [ "$entries" = "$expected_entries" ] ||
   fail "the folder holds"$'\n'"$entries"$'\n'"instead of"$'\n'"$expected_entries"
@@ -41,9 +41,13 @@ entries=$(cd "$prog" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort)
 [ -x "$prog/velmora" ] || fail "velmora is not executable"
 [ -x "$prog/install-menu.sh" ] || fail "install-menu.sh is not executable"
 [ -x "$prog/velmora-check" ] || fail "velmora-check is not executable"
+[ -x "$prog/velmora-import" ] || fail "velmora-import is not executable"
 # The check runs from the unpacked folder and finds the sample file clean.
 "$prog/velmora-check" "$source/examples/beispiel.hof" >"$work/check.log" 2>&1 ||
   { cat "$work/check.log" >&2; fail "velmora-check failed on examples/beispiel.hof"; }
+# The import runs from the unpacked folder as well.
+"$prog/velmora-import" --help >"$work/import.log" 2>&1 ||
+  { cat "$work/import.log" >&2; fail "velmora-import --help failed"; }
 cmp "$source/README.md" "$prog/README.md" || fail "README.md differs from the project's"
 cmp "$source/LICENSE" "$prog/LICENSE" || fail "LICENSE differs from the project's"
 cmp "$source/assets/app_icon_256.png" "$prog/velmora.png" || fail "velmora.png is not the 256-pixel icon"

@@ -68,6 +68,7 @@ point settings_button main Button1 57 171
 point info_button main Button2 162 171
 point help_button main Button3 264 171
 point open_browse main Button4 492 311
+point new_file main NewFileButton 492 338
 point save_browse main Button5 492 731
 # Step 2: the list, the entry's name, the boxes and buttons of its lines.
 row list_row1 main ListBox1 1 200 418

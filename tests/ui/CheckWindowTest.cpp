@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QScreen>
 
 using namespace velmora;
@@ -93,6 +95,7 @@ private slots:
     void FindingsWindowListsAndSelects();
     void HeadingsSortAndEscapeCloses();
     void OpensBesideTheMainWindowClearOfStepThree();
+    void AMapChosenThereAddsItsFindingsWhileTheWindowIsOpen();
 };
 
 void CheckWindowTest::CountFollowsTheDocument()
@@ -147,6 +150,48 @@ void CheckWindowTest::FindingsWindowListsAndSelects()
     // The open window follows an edit.
     Click(FrmMain, "DeleteButton");
     QTRY_COMPARE(Rows(), (QStringList{"Fehler 25"}));
+}
+
+void CheckWindowTest::AMapChosenThereAddsItsFindingsWhileTheWindowIsOpen()
+{
+    TSampleFixture fixture(kSample);
+    fixture.LoadSample();
+    TFakeDesktop& desktop = fixture.windows.desktop;
+    // A map whose one trip goes to "Flughafen" (no destination) over "Zoo"
+    // and "Markt" (no bus stop).
+    QDir(fixture.folder.path()).mkpath(QStringLiteral("Karte/TTData"));
+    WriteFileBytes(fixture.folder.filePath(QStringLiteral("Karte/TTData/flug.ttp")),
+                   CrLfLines({"[trip]", "",  "Flughafen", "7", "[station]", "3",     "0",  "Zoo", "17", "0", "0",
+                              "0",      "1", "[station]", "3", "0",         "Markt", "17", "0",   "0",  "0", "1"}));
+    Click(FrmMain, "CheckButton");
+    QTRY_COMPARE(Rows(), (QStringList{"Fehler 35", "Hinweis 15"}));
+
+    // A folder without a timetable: it says so, and the findings stay.
+    desktop.Answer(fixture.folder.path());
+    Click(Findings(), "MapButton");
+    QCOMPARE(desktop.dialogs.back().kind, QStringLiteral("folder"));
+    QCOMPARE(desktop.messages.back().title, QStringLiteral("Karte nicht gelesen"));
+    QCOMPARE(Rows(), (QStringList{"Fehler 35", "Hinweis 15"}));
+
+    desktop.Answer(fixture.folder.filePath(QStringLiteral("Karte")));
+    Click(Findings(), "MapButton");
+    QCOMPARE(Rows(), (QStringList{"Fehler 0", "Fehler 35", "Hinweis 0", "Hinweis 15"}));
+    auto* list = Control<QTreeWidget>(Findings(), "FindingsList");
+    QVERIFY(list->topLevelItem(0)->text(2).contains(QStringLiteral("„Flughafen“")));
+    QVERIFY(list->topLevelItem(2)->text(2).contains(QStringLiteral("„Markt“")));
+    QVERIFY(Control<QLabel>(Findings(), "MapLabel")->text().startsWith(QStringLiteral("Karte: ")));
+    QCOMPARE(CheckButton()->text(), QStringLiteral("2 Fehler, 2 Hinweise"));
+    // They stay while the document changes.
+    SelectRow(1);
+    Click(FrmMain, "DeleteButton");
+    QTRY_COMPARE(Rows(), (QStringList{"Fehler 0", "Fehler 25", "Hinweis 0"}));
+
+    // Closed, the window forgets the map.
+    Click(Findings(), "CloseButton");
+    QTRY_COMPARE(CheckButton()->text(), QStringLiteral("1 Fehler, 0 Hinweise"));
+    Click(FrmMain, "CheckButton");
+    QCOMPARE(Rows(), (QStringList{"Fehler 25"}));
+    QCOMPARE(Control<QLabel>(Findings(), "MapLabel")->text(), QString());
 }
 
 void CheckWindowTest::HeadingsSortAndEscapeCloses()

@@ -133,6 +133,7 @@ void LayoutTest::Controls_data()
           QStringLiteral("Wo liegt die original .hof Datei, die du nun bearbeiten willst?"));
     Row("main", "Edit1", "QLineEdit", 138, 300, 295, 22);
     Row("main", "Button4", "QPushButton", 438, 299, 109, 24, QStringLiteral("Durchsuchen..."));
+    Row("main", "NewFileButton", "QPushButton", 438, 326, 109, 24, QStringLiteral("Neue Datei"));
     // The code page of the file, under its path.
     Label("main", "LabelCodePage", 138, 330, QStringLiteral("Zeichensatz:"));
     Row("main", "CodePageBox", "QComboBox", 216, 327, 190, 21, QStringLiteral("Westeuropäisch (1252)"));
@@ -325,6 +326,7 @@ void LayoutTest::TextStyles_data()
     row("main", "Label17", arial, 13, true, grey);
     row("main", "Label19", arial, 13, false, grey);
     row("main", "Label28", arial, 12, false, QColor(Qt::black));
+    row("main", "NewFileButton", arial, 13, false, QColor());
     row("main", "Button4", arial, 13, false, QColor());
     row("main", "nichtEinsteigen", arial, 13, false, QColor());
     row("main", "Label26", arial, 13, false, QColor());
@@ -364,10 +366,11 @@ void LayoutTest::KeyboardOrder_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("main") << QStringLiteral("main")
-                          << QStringList{"Button1", "Button2", "Button3", "Edit1", "Button4", "CodePageBox", "ListBox1",
-                                         "Edit2", "Edit6", "Edit7", "fett1", "fett2", "invertiert", "Edit3", "Edit4",
-                                         "Edit5", "nichtEinsteigen", "m_1", "u_1", "s_1", "m_2", "u_2", "s_2", "Edit8",
-                                         "Button5", "strassenbahn", "flughafen", "kaffee",
+                          << QStringList{"Button1", "Button2", "Button3", "Edit1", "Button4", "CodePageBox",
+                                         "NewFileButton", "ListBox1", "Edit2", "Edit6", "Edit7", "fett1", "fett2",
+                                         "invertiert", "Edit3", "Edit4", "Edit5", "nichtEinsteigen", "m_1", "u_1",
+                                         "s_1", "m_2", "u_2", "s_2", "Edit8", "Button5", "strassenbahn", "flughafen",
+                                         "kaffee",
                                          // The controls beside the list, after those of the original form.
                                          "NewEntryButton", "DuplicateButton", "DeleteButton", "UndoButton",
                                          "RedoButton", "SearchEdit", "CheckButton"};

@@ -5,6 +5,7 @@
 
 #include "UiTestSupport.h"
 
+#include "hof/NewFile.h"
 #include "ui/windows/MainUNIT.h"
 
 #include <QCheckBox>
@@ -74,6 +75,7 @@ private slots:
     void EachWayOutAsksAndEachAnswerDoesWhatItSays_data();
     void EachWayOutAsksAndEachAnswerDoesWhatItSays();
     void NothingIsAskedWithoutUnsavedChanges();
+    void ANewFileIsTheTemplateUnsavedUntilItsFirstSaveAsksForAName();
     void SaveAgainGoesToTheFileSavedLast();
     void TheFirstChangeAfterALoadCanBeUndoneAndANewChangeEndsRedo();
     void ASecondLoadLeavesNoFormerEntryInTheFields();
@@ -98,9 +100,9 @@ void UnsavedChangesTest::TheMarkFollowsTheSavedState()
     QCOMPARE(FrmMain->windowTitle(), QStringLiteral("Velmora"));
 }
 
-// The ways out of a document: the window's close, step 1's button, Strg+O
-// and a dropped file.
-enum class TWayOut { Close, Open, CtrlO, Drop };
+// The ways out of a document: the window's close, step 1's button, Strg+O,
+// a dropped file, "Neue Datei" and Strg+N.
+enum class TWayOut { Close, Open, CtrlO, Drop, NewFile, CtrlN };
 Q_DECLARE_METATYPE(TWayOut)
 Q_DECLARE_METATYPE(TUnsavedAnswer)
 
@@ -113,8 +115,8 @@ void UnsavedChangesTest::EachWayOutAsksAndEachAnswerDoesWhatItSays_data()
     const struct {
         const char* name;
         TWayOut way;
-    } ways[] = {
-        {"close", TWayOut::Close}, {"step 1", TWayOut::Open}, {"Strg+O", TWayOut::CtrlO}, {"drop", TWayOut::Drop}};
+    } ways[] = {{"close", TWayOut::Close}, {"step 1", TWayOut::Open},        {"Strg+O", TWayOut::CtrlO},
+                {"drop", TWayOut::Drop},   {"Neue Datei", TWayOut::NewFile}, {"Strg+N", TWayOut::CtrlN}};
     for (const auto& way : ways) {
         QTest::addRow("%s, Abbrechen", way.name) << way.way << TUnsavedAnswer::Cancel << false << false;
         QTest::addRow("%s, Verwerfen", way.name) << way.way << TUnsavedAnswer::Discard << false << true;
@@ -147,6 +149,8 @@ void UnsavedChangesTest::EachWayOutAsksAndEachAnswerDoesWhatItSays()
     case TWayOut::Open: Click(FrmMain, "Button4"); break;
     case TWayOut::CtrlO: QTest::keyClick(FrmMain, Qt::Key_O, Qt::ControlModifier); break;
     case TWayOut::Drop: FrmMain->FormDropFile(other); break;
+    case TWayOut::NewFile: Click(FrmMain, "NewFileButton"); break;
+    case TWayOut::CtrlN: QTest::keyClick(FrmMain, Qt::Key_N, Qt::ControlModifier); break;
     }
 
     QCOMPARE(fixture.Desktop().unsavedQuestions, QStringList{kQuestion});
@@ -160,8 +164,10 @@ void UnsavedChangesTest::EachWayOutAsksAndEachAnswerDoesWhatItSays()
     if (wayOut == TWayOut::Close) {
         QCOMPARE(FrmMain->isVisible(), !goesOn);
     } else {
-        const bool otherLoaded = FrmMain->Workspace.LoadedFile.filename() == "andere.hof";
-        QCOMPARE(otherLoaded, goesOn);
+        const bool newFile = wayOut == TWayOut::NewFile || wayOut == TWayOut::CtrlN;
+        const bool replaced =
+            FrmMain->Workspace.LoadedFile.filename() == (newFile ? "Neue Zieldatei.hof" : "andere.hof");
+        QCOMPARE(replaced, goesOn);
     }
     if (!goesOn) {
         // Everything as it was: the edit, the selection, the mark.
@@ -182,6 +188,38 @@ void UnsavedChangesTest::NothingIsAskedWithoutUnsavedChanges()
     FrmMain->close();
     QVERIFY(!FrmMain->isVisible());
     QVERIFY(fixture.Desktop().unsavedQuestions.isEmpty());
+}
+
+void UnsavedChangesTest::ANewFileIsTheTemplateUnsavedUntilItsFirstSaveAsksForAName()
+{
+    Fixture fixture;
+    TFakeDesktop& desktop = fixture.Desktop();
+    // Strg+N from a field: the field leaves the key to the window.
+    SelectRow(0);
+    QTest::keyClick(Control(FrmMain, "Edit2"), Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(desktop.unsavedQuestions.isEmpty());
+    QCOMPARE(FrmMain->Workspace.Document.Lines.Text(), NewFileLines().Text());
+    QCOMPARE(List()->count(), 0);
+    QCOMPARE(Control<QLineEdit>(FrmMain, "Edit1")->text(), QStringLiteral("Neue Zieldatei.hof"));
+    QCOMPARE(Control<QLineEdit>(FrmMain, "Edit2")->text(), QString());
+    QVERIFY(!Enabled("Edit2"));
+    QVERIFY(Enabled("Button5"));
+    QVERIFY(MarkShown());
+
+    // Never saved: giving it up asks, by its name.
+    desktop.AnswerUnsaved(TUnsavedAnswer::Cancel);
+    Click(FrmMain, "NewFileButton");
+    QCOMPARE(desktop.unsavedQuestions,
+             QStringList{QStringLiteral("Die Änderungen an „Neue Zieldatei.hof“ sind nicht gespeichert.")});
+
+    // The first Strg+S is step 3's dialog, offering the new file's name.
+    const QString target = fixture.folder.filePath(QStringLiteral("neu"));
+    desktop.Answer(target);
+    QTest::keyClick(FrmMain, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(desktop.dialogs.back().kind, QStringLiteral("save"));
+    QCOMPARE(desktop.dialogs.back().name, QStringLiteral("Neue Zieldatei.hof"));
+    QCOMPARE(ReadFileBytes(target + QStringLiteral(".hof")).toStdString(), NewFileLines().Text());
+    QVERIFY(!MarkShown());
 }
 
 void UnsavedChangesTest::SaveAgainGoesToTheFileSavedLast()

@@ -104,6 +104,10 @@ stage "velmora-check.exe under Wine"
 # Its lines, exit statuses, JSON and help, as UTF-8 bytes.
 bash "$root/tests/check/command-test.sh" "$build/app/check/velmora-check.exe" "$wine"
 
+stage "velmora-import.exe under Wine"
+# The small map into a new file, byte for byte; its lines, exit statuses and help.
+bash "$root/tests/import/command-test.sh" "$build/app/import/velmora-import.exe" "$wine"
+
 stage "Windows behaviour: dialogs, file sharing, the shell"
 bash "$root/tests/windows/windows-behaviour.sh" "$build/app/velmora.exe" "$build/tests/windows/velmora_test_helper.exe" \
   "$root/examples/beispiel.hof"

@@ -1,12 +1,16 @@
 #include "ui/windows/CheckButton.h"
 
+#include "ui/system/Desktop.h"
 #include "ui/system/HandlerGuard.h"
+#include "ui/system/PathText.h"
 #include "ui/widgets/LayoutScale.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Style.h"
 #include "ui/windows/FindingsWindow.h"
 
 #include "hof/HofWorkspace.h"
+#include "timetable/MapCheck.h"
+#include "timetable/TimetableReader.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -22,6 +26,14 @@ TCheckButton::TCheckButton(QWidget* window, THofWorkspace& workspace)
     connect(button_, &QPushButton::clicked, this, Guarded([this] { CheckButtonClick(); }));
     findingsWindow_ = new TFindingsWindow(window);
     connect(findingsWindow_, &TFindingsWindow::entryChosen, this, &TCheckButton::entryChosen);
+    connect(findingsWindow_, &TFindingsWindow::mapRequested, this, Guarded([this] { ChooseMap(); }));
+    connect(findingsWindow_, &TFindingsWindow::closed, this, Guarded([this] {
+                if (!map_)
+                    return;
+                map_.reset();
+                findingsWindow_->ShowMap(QString());
+                ScheduleCheck();
+            }));
     timer_ = new QTimer(this);
     timer_->setSingleShot(true);
     timer_->setInterval(0);
@@ -53,7 +65,12 @@ void TCheckButton::ScheduleCheck()
 void TCheckButton::RunCheck()
 {
     timer_->stop();
-    findings_ = CheckFile(workspace_.Document.Lines, workspace_.Index, workspace_.CodePage);
+    findings_.clear();
+    // The map's findings stand on line 0, first.
+    if (map_)
+        findings_ = CheckAgainstMap(workspace_.Document.Lines, workspace_.Index, *map_);
+    for (TFinding& finding : CheckFile(workspace_.Document.Lines, workspace_.Index, workspace_.CodePage))
+        findings_.push_back(std::move(finding));
     const TFindingCounts counts = CountFindings(findings_);
     const bool clean = counts.errors == 0 && counts.notes == 0;
     button_->setText(clean ? QStringLiteral("Prüfung: nichts gefunden") : QString::fromStdString(CountText(counts)));
@@ -71,6 +88,29 @@ void TCheckButton::CheckButtonClick()
     findingsWindow_->ShowFindings(findings_);
     // Step 3, its buttons included, stays in view.
     findingsWindow_->ShowBeside(*window_, Px(QRect(0, 650, 730, 100)));
+}
+
+void TCheckButton::ChooseMap()
+{
+    const QString start = map_ ? PathToQString(map_->folder) : QString();
+    const std::optional<QString> chosen = Desktop().ChooseFolder(QStringLiteral("Ordner der Karte wählen"), start);
+    if (!chosen)
+        return;
+    try {
+        map_ = ReadTimetable(PathFromQString(*chosen));
+    } catch (const ETimetableFolderError& failure) {
+        // The map chosen before, if any, stays.
+        Desktop().MessageBox(QString::fromUtf8(failure.what()), QStringLiteral("Karte nicht gelesen"),
+                             TMessageIcon::Warning);
+        return;
+    }
+    QString text = QStringLiteral("Karte: ") + PathToQString(map_->folder);
+    if (const std::size_t problems = map_->problems.size(); problems > 0)
+        text += QStringLiteral(" (%1 %2 des Fahrplans nicht lesbar)")
+                    .arg(problems)
+                    .arg(problems == 1 ? QStringLiteral("Stelle") : QStringLiteral("Stellen"));
+    findingsWindow_->ShowMap(text);
+    RunCheck();
 }
 
 } // namespace velmora

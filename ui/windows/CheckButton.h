@@ -1,13 +1,16 @@
 #pragma once
 // The check of the whole file, beside step 3: the button shows the count of
 // findings and opens the findings window. The check runs again after every
-// change the workspace announces, once the burst of changes is over.
+// change the workspace announces, once the burst of changes is over; while
+// the findings window is open, against the map chosen there as well.
 
 #include "check/FileCheck.h"
 #include "hof/DocumentChange.h"
+#include "timetable/Timetable.h"
 
 #include <QObject>
 
+#include <optional>
 #include <vector>
 
 class QPushButton;
@@ -32,6 +35,9 @@ public:
     // Opens the findings, checked up to the last change, beside the main
     // window and never over step 3.
     void CheckButtonClick();
+    // "Karte wählen..." in the findings window: a map folder through the
+    // folder chooser, its timetable read, its findings added.
+    void ChooseMap();
     // The findings' texts anew (the code page they are shown in changed).
     void Recheck() { ScheduleCheck(); }
 
@@ -51,6 +57,8 @@ private:
     TFindingsWindow* findingsWindow_ = nullptr;
     QTimer* timer_ = nullptr;
     std::vector<TFinding> findings_;
+    // The map of the findings window while it is open.
+    std::optional<TTimetable> map_;
 };
 
 } // namespace velmora

@@ -9,6 +9,7 @@
 #include "ui/system/ScreenFit.h"
 
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -56,6 +57,9 @@ TFindingsWindow::TFindingsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     summary_ = MakeLabel(this, QStringLiteral("Summary"), QString(), ArialFont(13), 12, 36, 916, 18);
     SetTextColour(summary_, kGreyColour);
 
+    map_ = MakeLabel(this, QStringLiteral("MapLabel"), QString(), ArialFont(13), 12, 0, 640, 18);
+    SetTextColour(map_, kGreyColour);
+
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("FindingsList"));
     list_->setGeometry(Px(QRect(12, 60, 916, 348 - kButtonRow)));
@@ -73,6 +77,11 @@ TFindingsWindow::TFindingsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     QPushButton* close = MakeButton(this, QStringLiteral("CloseButton"), QStringLiteral("Schließen"), 0, 0, 120, 28);
     closeButton_ = close;
     connect(close, &QPushButton::clicked, this, Guarded([this] { hide(); }));
+    QPushButton* map = MakeButton(this, QStringLiteral("MapButton"), QStringLiteral("Karte wählen..."), 0, 0, 140, 28);
+    map->setToolTip(QStringLiteral("Die Datei auch gegen den Fahrplan einer Karte prüfen (ihren Ordner oder ihren "
+                                   "Ordner TTData), solange dieses Fenster offen ist"));
+    mapButton_ = map;
+    connect(map, &QPushButton::clicked, this, Guarded([this] { emit mapRequested(); }));
 
     connect(list_, &QTreeWidget::itemDoubleClicked, this, Guarded([this] { ItemChosen(list_->currentItem()); }));
     connect(list_, &QTreeWidget::itemActivated, this, Guarded([this] { ItemChosen(list_->currentItem()); }));
@@ -83,6 +92,23 @@ void TFindingsWindow::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     list_->setGeometry(Px(12), Px(60), width() - Px(24), height() - Px(72 + kButtonRow));
     closeButton_->move(width() - Px(12) - closeButton_->width(), height() - Px(12) - closeButton_->height());
+    mapButton_->move(Px(12), height() - Px(12) - mapButton_->height());
+    map_->setGeometry(mapButton_->x() + mapButton_->width() + Px(12), mapButton_->y() + Px(5),
+                      closeButton_->x() - mapButton_->width() - Px(48), Px(18));
+}
+
+void TFindingsWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A minimised window is hidden by the system, a closed one by itself.
+    if (!event->spontaneous())
+        RunGuarded([this] { emit closed(); });
+}
+
+void TFindingsWindow::ShowMap(const QString& text)
+{
+    map_->setText(text);
+    map_->setToolTip(text);
 }
 
 void TFindingsWindow::keyPressEvent(QKeyEvent* event)

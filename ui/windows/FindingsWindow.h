@@ -4,7 +4,9 @@
 // heading sorts by that column). It does not take the main window's place: both
 // stay usable while it is open, and it follows every change of the
 // document. A double-click on a finding about a destination selects that
-// destination in the main window.
+// destination in the main window. "Karte wählen..." asks for a map whose
+// timetable the file is checked against too, for as long as the window is
+// open.
 
 #include "check/FileCheck.h"
 
@@ -27,20 +29,30 @@ public:
     // Shows the window beside the main window where the screen has room,
     // never over keepClear (a part of the main window, in its coordinates).
     void ShowBeside(const QWidget& main, const QRect& keepClear);
+    // The map the findings come from as well, under the summary; an empty
+    // text for none.
+    void ShowMap(const QString& text);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 signals:
     // The user chose the finding about this destination (its entry in the
     // index).
     void entryChosen(int entry);
+    // "Karte wählen..." was pressed.
+    void mapRequested();
+    // The window was closed (not minimised): the map is no longer wanted.
+    void closed();
 
 private:
     void ItemChosen(QTreeWidgetItem* item);
 
     QLabel* summary_ = nullptr;
+    QLabel* map_ = nullptr;
+    QWidget* mapButton_ = nullptr;
     QTreeWidget* list_ = nullptr;
     QWidget* closeButton_ = nullptr;
 };

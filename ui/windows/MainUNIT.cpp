@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -230,6 +231,9 @@ void TFrmMain::BuildSteps()
     const QFont fieldFont = ArialFont(11);
     Edit1 = MakeEdit(this, QStringLiteral("Edit1"), 138, 300, 295, 22, true);
     Button4 = MakeButton(this, QStringLiteral("Button4"), QStringLiteral("Durchsuchen..."), 438, 299, 109, 24);
+    // Under "Durchsuchen...", right of the code page box.
+    newFileButton_ = MakeButton(this, QStringLiteral("NewFileButton"), QStringLiteral("Neue Datei"), 438, 326, 109, 24);
+    newFileButton_->setToolTip(QStringLiteral("Eine neue, leere Zieldatei (Strg+N)"));
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
@@ -258,6 +262,7 @@ void TFrmMain::SetTabOrder()
         Edit1,
         Button4,
         codePageChoice_->Box(),
+        newFileButton_,
         ListBox1,
         entryPanel_->FieldEdit(TEditField::Name),
         entryPanel_->FieldEdit(TEditField::Matrix1),
@@ -303,6 +308,7 @@ void TFrmMain::WireEvents()
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
     connect(Button4, &QPushButton::clicked, this, Guarded([this] { Button4Click(); }));
+    connect(newFileButton_, &QPushButton::clicked, this, Guarded([this] { NewFileClick(); }));
     connect(Button5, &QPushButton::clicked, this, Guarded([this] { Button5Click(); }));
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, Guarded([this] {
                 const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
@@ -453,6 +459,25 @@ void TFrmMain::Button4Click()
     // A cancel after a load keeps the loaded document and its edits.
 }
 
+void TFrmMain::keyPressEvent(QKeyEvent* event)
+{
+    // Strg+N is a key the window takes once no control wanted it, not a
+    // shortcut: under Wine a shortcut Strg+N took the "ř" xdotool types for
+    // itself, and the letter never reached the field.
+    if (event->key() == Qt::Key_N && event->modifiers() == Qt::ControlModifier) {
+        if (newFileButton_->isEnabled())
+            RunGuarded([this] { NewFileClick(); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TFrmMain::NewFileClick()
+{
+    if (ConfirmUnsaved())
+        Workspace.NewFile();
+}
+
 void TFrmMain::FormDropFile(const QString& file)
 {
     if (ConfirmUnsaved())
@@ -583,7 +608,7 @@ void TFrmMain::s_2Click()
 
 void TFrmMain::BuildShortcuts()
 {
-    // Strg+O is step 1's "Durchsuchen...", Strg+S saves again.
+    // Strg+O is step 1's "Durchsuchen...", Strg+S saves again (Strg+N: keyPressEvent).
     auto* open = new QAction(this);
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(open, &QAction::triggered, this, Guarded([this] {

@@ -53,6 +53,9 @@ public:
     void Image13Click();    // link tile: the add-on team's forum
     void Image6Click();     // link tile: the simulator's forum
     void Button4Click();    // step 1 "Durchsuchen...": the open dialog and the load
+    // "Neue Datei" (Strg+N): a new file from the template, once unsaved
+    // changes are saved or given up.
+    void NewFileClick();
     // Step 2: a selection in the destination list puts the entry into the
     // fields and arms the editor.
     void ListBox1Click(int row);
@@ -113,6 +116,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildPictures();
@@ -141,6 +145,7 @@ private:
     QPushButton* Button3 = nullptr;
     QPushButton* Button4 = nullptr;
     QPushButton* Button5 = nullptr;
+    QPushButton* newFileButton_ = nullptr;
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit8 = nullptr;
     QListWidget* ListBox1 = nullptr;
