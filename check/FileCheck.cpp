@@ -325,12 +325,14 @@ private:
         const std::optional<std::string_view> meant = suggester.Suggest(name);
         if (!meant) {
             Add(TFindingKey::TripStopMissing, line, -1, texts::TripStopMissing(Quoted(name), Quoted(trip)));
+            findings_.back().missing = Quoted(name);
             return;
         }
         std::string suggestion = Quoted(*meant);
         Add(TFindingKey::TripStopMissing, line, -1,
             texts::TripStopMissingMeant(Quoted(name), Quoted(trip), suggestion));
         findings_.back().suggestion = std::move(suggestion);
+        findings_.back().missing = Quoted(name);
     }
 
     void CheckBusStops()

@@ -59,6 +59,9 @@ struct TFinding {
     std::int32_t trip = -1;
     std::int32_t stopList = -1;
     std::int32_t tripStop = -1;
+    // For trip-stop-missing: the name no bus stop has (UTF-8); empty for an
+    // empty line among the names.
+    std::string missing;
     // What the finding most likely means, when that is clear: for
     // trip-stop-missing the bus stop meant (UTF-8). Empty when there is none.
     std::string suggestion;

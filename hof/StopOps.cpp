@@ -248,6 +248,19 @@ THistoryStep DeleteStop(TLineList& lines, THofIndex& index, std::int32_t stop)
     return step;
 }
 
+std::string StopField(const TLineList& lines, const THofIndex& index, std::int32_t stop, std::int32_t field)
+{
+    const TBusStop& place = StopAt(index, stop);
+    const std::int32_t line = FieldLine(place, field);
+    if (field < 0 || line >= place.end)
+        return {};
+    if (place.form == TStopForm::Block)
+        return lines.LineAt(line);
+    const TListColumns columns = SplitColumns(lines.LineView(line));
+    return static_cast<std::size_t>(field) < columns.size() ? std::string(columns[static_cast<std::size_t>(field)])
+                                                            : std::string();
+}
+
 TEntryRefusal WhyNoStopEdit(const THofIndex& index, std::int32_t stop, std::int32_t field, std::string_view text)
 {
     if (!IsStop(index, stop))

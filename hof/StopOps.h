@@ -40,6 +40,10 @@ THistoryStep DuplicateStop(TLineList& lines, THofIndex& index, std::int32_t stop
 // A block with one empty line after it, or a row.
 THistoryStep DeleteStop(TLineList& lines, THofIndex& index, std::int32_t stop);
 
+// The field's text as the document has it now: field 0 the identifier's
+// line (a row's column 0), i its string i; empty where the stop lacks it.
+std::string StopField(const TLineList& lines, const THofIndex& index, std::int32_t stop, std::int32_t field);
+
 // Field 0 is the identifier, field i from 1 on the stop's string i. A row
 // changes only the field's column; EStringListError for a field beyond the
 // file's strings per stop.

@@ -353,6 +353,8 @@ TEST(FileCheck, StopAndTripFindingsNameWhatTheyAreAbout)
         EXPECT_EQ(found->tripStop, about.tripStop);
         EXPECT_EQ(found->entry, -1);
     }
+    for (const TFinding& finding : run->findings)
+        EXPECT_EQ(finding.missing, finding.key == TFindingKey::TripStopMissing ? "Rinq" : "");
     EXPECT_EQ(run->findings.size(), std::size(expected));
 }
 

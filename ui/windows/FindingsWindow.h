@@ -3,8 +3,10 @@
 // and text, Fehler before Hinweise and each by line (a click on a column
 // heading sorts by that column). It does not take the main window's place: both
 // stay usable while it is open, and it follows every change of the
-// document. A double-click on a finding about a destination selects that
-// destination in the main window.
+// document. A double-click on a finding chooses it: a destination is
+// selected in the main window, a stop or trip in "Haltestellen und
+// Fahrten". A finding the program can mend offers its fix as a button and
+// in the context menu.
 
 #include "check/FileCheck.h"
 
@@ -12,11 +14,20 @@
 
 #include <vector>
 
+class QAction;
 class QLabel;
+class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace velmora {
+
+// What a finding can be mended with.
+enum class TFindingFix { Replace, ReplaceEverywhere, CreateStop, CorrectCount };
+inline constexpr int kFindingFixCount = 4;
+
+// Whether the finding can be mended so.
+bool Offers(const TFinding& finding, TFindingFix fix);
 
 class TFindingsWindow : public QWidget {
     Q_OBJECT
@@ -33,16 +44,24 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 signals:
-    // The user chose the finding about this destination (its entry in the
-    // index).
-    void entryChosen(int entry);
+    // The user chose this finding (its place in the findings shown last),
+    // or asked for its fix.
+    void findingChosen(int finding);
+    void fixChosen(int finding, int fix);
 
 private:
     void ItemChosen(QTreeWidgetItem* item);
+    // The finding of the current row; -1 for none.
+    int CurrentFinding() const;
+    void UpdateFixes();
+    void Fix(TFindingFix fix);
 
     QLabel* summary_ = nullptr;
     QTreeWidget* list_ = nullptr;
     QWidget* closeButton_ = nullptr;
+    std::vector<TFinding> findings_;
+    QPushButton* fixButtons_[kFindingFixCount] = {};
+    QAction* fixActions_[kFindingFixCount] = {};
 };
 
 } // namespace velmora
