@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace velmora {
@@ -26,6 +27,7 @@ TStopsTripsWindow::TStopsTripsWindow(QWidget* main, THofWorkspace& workspace)
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("StopsTripsTabs"));
     tabs_->setGeometry(4, 4, 752, 492);
+    tabs_->tabBar()->setObjectName(QStringLiteral("StopsTripsTabBar"));
     stops_ = new TStopsTab(tabs_, workspace);
     trips_ = new TTripsTab(tabs_, workspace);
     tabs_->addTab(stops_, QStringLiteral("Haltestellen"));
