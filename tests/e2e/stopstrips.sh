@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # End-to-end with a real file whose trips name stops that do not exist:
 # "Fichenbühl" mended in every trip from the findings window ("Überall
-# ersetzen"); in "Haltestellen und Fahrten" (Strg+H) the way back of trip 4502
-# made (Strg+D, Strg+R for "Umkehren", another "Ziel"), and the stop
-# "Tierheim" renamed everywhere (F2); saved, and compared byte for byte with
-# the file as these edits must leave it, made from the input below.
+# ersetzen"); in "Haltestellen und Fahrten" the stop "Tierheim" renamed
+# everywhere (F2) and the way back of trip 4502 made (Strg+D, Strg+R for
+# "Umkehren", another "Ziel"); saved, and compared byte for byte with the
+# file as these edits must leave it, made from the input below.
 #
 #   stopstrips.sh VELMORA_EXE Krummenaab_2020.hof
 set -euo pipefail
@@ -22,35 +22,44 @@ findings=$(visible_window "$title_findings")
 xdotool windowmove "$findings" 0 0
 focus "$findings"
 click "$findings" "$at_findings_list"
-xdotool key Home Down
+xdotool key --clearmodifiers Home Down
 click "$findings" "$at_replace_everywhere"
 
-# The way back of trip 4502: found by the search, copied, reversed, to 109.
+# "Haltestellen und Fahrten" from the button in step 2 (the findings, moved
+# to the corner, cover the heading); Strg+H is the window tests' part.
 focus "$main"
-xdotool key ctrl+h
+click "$main" "$at_stops_trips"
 wait_for 10 "the window of stops and trips" visible_window "$title_stopstrips"
 stops=$(visible_window "$title_stopstrips")
 focus "$stops"
 click "$stops" "$at_stops_tab"
-xdotool key ctrl+Tab ctrl+f
-xdotool type --delay 20 "4502"
-xdotool key Return Down ctrl+d ctrl+r
-click "$stops" "$at_trip_destination"
-xdotool key ctrl+a
-xdotool type --delay 20 "109"
-# The completer's list of destinations goes.
-xdotool key Escape
-shot "$stops" "${shot_prefix}stopstrips-trips"
 
 # "Tierheim" renamed in the stop and every trip.
-xdotool key ctrl+Tab ctrl+f
+xdotool key --clearmodifiers ctrl+f
 xdotool type --delay 20 "Tierheim"
-xdotool key Return F2
+xdotool key --clearmodifiers Return F2
 run_dialog "$title_rename_dialog" "Tierheim Nord"
 shot "$stops" "${shot_prefix}stopstrips-stops"
 
+# The way back of trip 4502: found by the search, copied, reversed, to 109.
+focus "$stops"
+click "$stops" "$at_stops_tab"
+xdotool key --clearmodifiers ctrl+Tab ctrl+f
+xdotool type --delay 20 "4502"
+xdotool key --clearmodifiers Return Down ctrl+d ctrl+r
+click "$stops" "$at_trip_destination"
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 "109"
+# The completer's list of destinations goes.
+xdotool key --clearmodifiers Escape
+
 focus "$main"
 save_as_new
+# The save's message came after every key above: once the window is drawn
+# again, it shows them all.
+focus "$stops"
+click "$stops" "$at_trips_tab"
+shot "$stops" "${shot_prefix}stopstrips-trips"
 
 # What the edits must leave: every "Fichenbühl" of a stop list is
 # "Fichtenbühl"; after trip 4502 its copy with the next free route code 4503,

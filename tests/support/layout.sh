@@ -100,12 +100,13 @@ pixel accent_band main 300 135 'srgb(24,151,188)'
 pixel entry_white main 600 450 'srgb(255,255,255)'
 
 # The findings: a point in their list, the fix for every trip; in
-# "Haltestellen und Fahrten" its first tab (a click there makes it the
-# active window and changes nothing) and the destination of the selected
-# trip.
+# "Haltestellen und Fahrten" its two tabs (a click on the tab shown makes it
+# the active window and changes nothing) and the destination of the
+# selected trip.
 point findings_list findings FindingsList 300 120
 point replace_everywhere findings ReplaceEverywhereButton 185 394
 point stops_tab stopstrips StopsTripsTabBar 50 17
+point trips_tab stopstrips StopsTripsTabBar 130 17
 point trip_destination stopstrips TripDestination 450 104
 
 # The settings and the info window.

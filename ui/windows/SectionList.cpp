@@ -61,8 +61,8 @@ TSectionList::TSectionList(QWidget* tab, THofWorkspace& workspace, TSubject subj
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
     list_->setGeometry(8, 8, 240, 396);
-    search_ = MakeEdit(tab, stops ? "StopSearch" : "TripSearch", 8, 410, 240, 22, false);
-    search_->setObjectName(stops ? QStringLiteral("StopSearch") : QStringLiteral("TripSearch"));
+    search_ =
+        MakeEdit(tab, stops ? QStringLiteral("StopSearch") : QStringLiteral("TripSearch"), 8, 410, 240, 22, false);
     search_->setFont(ArialFont(11));
     search_->setPlaceholderText(QStringLiteral("Suchen (Strg+F)"));
     search_->setToolTip(stops ? QStringLiteral("Nur die Haltestellen zeigen, deren Kennung oder Text den Text enthält "
@@ -71,7 +71,7 @@ TSectionList::TSectionList(QWidget* tab, THofWorkspace& workspace, TSubject subj
                                                "enthält (Esc leert)"));
     search_->setClearButtonEnabled(true);
     search_->installEventFilter(new TSearchKeys(this, list_));
-    connect(search_, &QLineEdit::textChanged, this, Guarded([this] { Filter(search_->text()); }));
+    connect(search_, &QLineEdit::textChanged, this, Guarded([this] { Filter(); }));
 
     // Strg+F in the tab shown, Esc in the field.
     auto* find = new QAction(tab);
@@ -173,8 +173,6 @@ void TSectionList::DocumentChanged(const TDocumentChange& change)
             delete list_->takeItem(change.entry);
         else if (change.kind == TKind::Edited)
             RefreshRow(change.entry);
-    } else if (subject_ == TSubject::Trip && change.subject == TSubject::Stop && change.kind == TKind::Edited) {
-        // A stop renamed everywhere changes no trip's row; nothing to do.
     }
     if (change.kind != TKind::Saved)
         ShowSelected(Selected());
@@ -192,9 +190,8 @@ bool TSectionList::Matches(std::int32_t item) const
     return false;
 }
 
-void TSectionList::Filter(const QString& text)
+void TSectionList::Filter()
 {
-    Q_UNUSED(text);
     list_->setUpdatesEnabled(false);
     for (int row = 0; row < list_->count(); ++row)
         list_->setRowHidden(row, !Matches(row));

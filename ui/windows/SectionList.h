@@ -47,7 +47,8 @@ private:
     void RefreshRow(std::int32_t item);
     void ShowSelected(std::int32_t item);
     bool Matches(std::int32_t item) const;
-    void Filter(const QString& text);
+    // Hides the rows the search's text is not in.
+    void Filter();
     std::int32_t Count() const;
 
     THofWorkspace& workspace_;
