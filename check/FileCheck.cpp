@@ -238,10 +238,22 @@ private:
         return line <= trip.lastLine ? Line(line) : std::string_view();
     }
 
+    // The findings from first on are about this trip, stop list and stop.
+    void About(std::size_t first, std::int32_t trip, std::int32_t list = -1, std::int32_t position = -1)
+    {
+        for (std::size_t k = first; k < findings_.size(); ++k) {
+            findings_[k].trip = trip;
+            findings_[k].stopList = list;
+            findings_[k].tripStop = position;
+        }
+    }
+
     void CheckTrips()
     {
         std::unordered_map<std::string_view, std::int32_t> tripCodes;
-        for (const TTrip& trip : sections_.Trips()) {
+        for (std::size_t k = 0; k < sections_.Trips().size(); ++k) {
+            const TTrip& trip = sections_.Trips()[k];
+            const std::size_t from = findings_.size();
             const std::string_view code = TripCode(trip);
             if (trip.lastLine >= trip.header + static_cast<std::int32_t>(TTripField::Code)) {
                 const auto [first, isNew] = tripCodes.try_emplace(CodeKey(code), trip.header);
@@ -255,6 +267,7 @@ private:
                     texts::TripDestinationMissing(Quoted(code), Quoted(Line(destination))));
             if (!trip.hasStops)
                 Add(TFindingKey::TripWithoutStops, trip.header, -1, texts::TripWithoutStops(Quoted(code)));
+            About(from, static_cast<std::int32_t>(k));
         }
     }
 
@@ -263,12 +276,16 @@ private:
         const std::unordered_set<std::string_view> stops(stopNames_.begin(), stopNames_.end());
         TStopSuggester suggester(stopNames_);
 
-        for (const TStopList& list : sections_.StopLists()) {
+        for (std::size_t l = 0; l < sections_.StopLists().size(); ++l) {
+            const TStopList& list = sections_.StopLists()[l];
+            const std::size_t from = findings_.size();
+            const auto listNumber = static_cast<std::int32_t>(l);
             const std::string_view trip =
                 list.trip >= 0 ? TripCode(sections_.Trips()[static_cast<std::size_t>(list.trip)]) : std::string_view();
             if (list.countLine < 0 || !list.count) {
                 Add(TFindingKey::StopCount, list.countLine < 0 ? list.header : list.countLine, -1,
                     texts::StopCountNoNumber(list.countLine < 0 ? std::string() : Quoted(Line(list.countLine))));
+                About(from, list.trip, listNumber);
                 continue;
             }
             // Empty lines at the end of the names are a count that says too
@@ -278,11 +295,14 @@ private:
                 --names;
             for (std::int32_t k = 0; k < names; ++k) {
                 const std::string_view name = Trimmed(Line(list.firstName + k));
+                const std::size_t before = findings_.size();
                 if (name.empty())
                     Add(TFindingKey::TripStopMissing, list.firstName + k, -1, texts::TripStopEmpty(Quoted(trip)));
                 else if (!stops.contains(name))
                     ReportMissingStop(suggester, list.firstName + k, name, trip);
+                About(before, list.trip, listNumber, k);
             }
+            const std::size_t counts = findings_.size();
             if (static_cast<std::uint64_t>(names) < *list.count) {
                 const std::uint64_t said = *list.count;
                 if (names < list.names)
@@ -296,6 +316,7 @@ private:
                 Add(TFindingKey::StopCountShort, list.countLine, -1,
                     texts::StopCountShort(*list.count, static_cast<std::int64_t>(names) + list.beyondCount));
             }
+            About(counts, list.trip, listNumber);
         }
     }
 
@@ -304,12 +325,14 @@ private:
         const std::optional<std::string_view> meant = suggester.Suggest(name);
         if (!meant) {
             Add(TFindingKey::TripStopMissing, line, -1, texts::TripStopMissing(Quoted(name), Quoted(trip)));
+            findings_.back().missing = Quoted(name);
             return;
         }
         std::string suggestion = Quoted(*meant);
         Add(TFindingKey::TripStopMissing, line, -1,
             texts::TripStopMissingMeant(Quoted(name), Quoted(trip), suggestion));
         findings_.back().suggestion = std::move(suggestion);
+        findings_.back().missing = Quoted(name);
     }
 
     void CheckBusStops()
@@ -321,8 +344,10 @@ private:
                 continue;
             const std::int32_t line = sections_.Stops()[k].IdentifierLine();
             const auto [earlier, isNew] = first.try_emplace(name, line);
-            if (!isNew)
+            if (!isNew) {
                 Add(TFindingKey::DuplicateStop, line, -1, texts::DuplicateStop(Quoted(name), Shown(earlier->second)));
+                findings_.back().stop = static_cast<std::int32_t>(k);
+            }
         }
     }
 

@@ -51,6 +51,17 @@ struct TFinding {
     // The destination the finding is about, as its entry in the index, or
     // -1 when it is about no destination (a trip, a list, a bus stop).
     std::int32_t entry = -1;
+    // What it is about besides destinations, each -1 where it names none:
+    // the bus stop (in the index's Sections().Stops()), the trip (in
+    // Trips()), the stop list (in StopLists()) and the place of the name in
+    // that stop list.
+    std::int32_t stop = -1;
+    std::int32_t trip = -1;
+    std::int32_t stopList = -1;
+    std::int32_t tripStop = -1;
+    // For trip-stop-missing: the name no bus stop has (UTF-8); empty for an
+    // empty line among the names.
+    std::string missing;
     // What the finding most likely means, when that is clear: for
     // trip-stop-missing the bus stop meant (UTF-8). Empty when there is none.
     std::string suggestion;

@@ -8,6 +8,10 @@
 
 namespace velmora {
 
+// The kinds of entry a file holds: destinations (the index's entries), bus
+// stops (Sections().Stops()) and trips (Sections().Trips()).
+enum class TSubject { Destination, Stop, Trip };
+
 struct TDocumentChange {
     enum class TKind {
         Loaded,   // a new document: every entry to be read anew
@@ -19,10 +23,18 @@ struct TDocumentChange {
         Selected, // only the selection moved; the file is as it was
     };
     TKind kind = TKind::Selected;
-    // The entry edited, inserted or removed; -1 where the kind names none.
+    // Which kind of entry changed (or, for Selected, whose selection moved).
+    TSubject subject = TSubject::Destination;
+    // The entry of that kind edited, inserted or removed; -1 where the kind
+    // names none (or a change that reached several trips).
     std::int32_t entry = -1;
-    // The entry selected after the change; -1: none.
+    // The destination selected after the change; -1: none.
     std::int32_t selected = -1;
+    // The bus stop and the trip selected after it, and the name selected in
+    // that trip's stop list; -1: none.
+    std::int32_t selectedStop = -1;
+    std::int32_t selectedTrip = -1;
+    std::int32_t selectedTripStop = -1;
     bool canUndo = false;
     bool canRedo = false;
     // The document differs from what was last loaded or saved.
@@ -30,11 +42,12 @@ struct TDocumentChange {
 
     // Whether the bytes of the document may have changed.
     bool ChangesBytes() const { return kind != TKind::Saved && kind != TKind::Selected; }
-    // Whether entries came, went or were read anew, so that a list of them
-    // must follow.
-    bool ChangesEntries() const
+    // Whether entries of this kind came, went or were read anew, so that a
+    // list of them must follow.
+    bool ChangesEntries(TSubject of = TSubject::Destination) const
     {
-        return kind == TKind::Loaded || kind == TKind::Inserted || kind == TKind::Removed || kind == TKind::Rebuilt;
+        return kind == TKind::Loaded || kind == TKind::Rebuilt ||
+               (subject == of && (kind == TKind::Inserted || kind == TKind::Removed));
     }
 };
 

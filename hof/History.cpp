@@ -1,5 +1,6 @@
 #include "History.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velmora {
@@ -19,7 +20,7 @@ void THistory::BeginEdit(TStepKind kind, int field, std::int32_t entry)
 {
     pendingKey_.reset();
     if (kind == TStepKind::Typing)
-        pendingKey_ = TTypingKey{field, entry};
+        pendingKey_ = TTypingKey{TSubject::Destination, field, entry};
     continuesRun_ = pendingKey_ && typingKey_ == pendingKey_ && done_ == steps_.size() && done_ > 0;
     pending_ = THistoryStep{};
     pending_->selectOnUndo = entry;
@@ -83,6 +84,46 @@ void THistory::Commit(THistoryStep step)
 void THistory::Push(THistoryStep step)
 {
     Commit(std::move(step));
+}
+
+namespace {
+
+// A step that only wrote lines in place, with the index following as it was.
+bool OnlyRewritesLines(const THistoryStep& step)
+{
+    if (step.index && (step.index->rebuild || step.index->lineDelta != 0 || step.index->sections))
+        return false;
+    for (const TLineChange& change : step.changes) {
+        if (change.removed.size() != 1 || change.inserted.size() != 1)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void THistory::PushTyping(THistoryStep step, int field)
+{
+    if (step.changes.empty())
+        return;
+    const TTypingKey key{step.subject, field, step.selectOnRedo};
+    const bool continues = typingKey_ == key && done_ == steps_.size() && done_ > 0 && OnlyRewritesLines(step) &&
+                           OnlyRewritesLines(steps_.back());
+    if (!continues) {
+        Commit(std::move(step));
+        typingKey_ = key;
+        return;
+    }
+    // Each line once, with its first former text.
+    THistoryStep& run = steps_.back();
+    for (TLineChange& change : step.changes) {
+        auto same = std::find_if(run.changes.begin(), run.changes.end(),
+                                 [&change](const TLineChange& held) { return held.position == change.position; });
+        if (same != run.changes.end())
+            same->inserted = std::move(change.inserted);
+        else
+            run.changes.push_back(std::move(change));
+    }
 }
 
 const THistoryStep* THistory::TakeUndo()

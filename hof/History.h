@@ -5,6 +5,7 @@
 // once the step is undone or redone. Undo applies the changes backwards, so
 // the document comes back byte for byte.
 
+#include "DocumentChange.h"
 #include "HofDocument.h"
 #include "HofIndex.h"
 
@@ -53,8 +54,14 @@ struct TIndexChange {
 struct THistoryStep {
     std::vector<TLineChange> changes;
     std::optional<TIndexChange> index;
+    // What the step changed: a destination, a bus stop or a trip. Undo and
+    // redo select the entry of that kind where the change was made.
+    TSubject subject = TSubject::Destination;
     std::int32_t selectOnUndo = -1;
     std::int32_t selectOnRedo = -1;
+    // For a trip: the name to select in its stop list; -1: none.
+    std::int32_t positionOnUndo = -1;
+    std::int32_t positionOnRedo = -1;
 };
 
 // What started a step of the editor. A run of typing into one field of one
@@ -98,6 +105,11 @@ public:
     // A step already applied to the document (an insert or a delete). The
     // steps that could be redone are dropped.
     void Push(THistoryStep step);
+    // A keystroke into a field of a bus stop or a trip, already applied: it
+    // continues the last step when that is a run of typing into the same
+    // field of the same stop or trip, as the editor's typing does. A step
+    // that changed no line is no step.
+    void PushTyping(THistoryStep step, int field);
 
     // The step to apply backwards (undo) or forwards (redo); null when there
     // is none. Valid until the history next changes.
@@ -108,6 +120,7 @@ public:
 
 private:
     struct TTypingKey {
+        TSubject subject;
         int field;
         std::int32_t entry;
         bool operator==(const TTypingKey&) const = default;

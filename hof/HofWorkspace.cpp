@@ -77,6 +77,9 @@ void THofWorkspace::Load(const std::filesystem::path& file, const TChunkReader& 
     Index = std::move(index);
     SaveEnabled = true;
     lastSaved_.clear();
+    selectedStop_ = -1;
+    selectedTrip_ = -1;
+    selectedTripStop_ = -1;
     Announce(TDocumentChange::TKind::Loaded, -1);
 }
 
@@ -126,12 +129,16 @@ void THofWorkspace::Unsubscribe(TDocumentObserver* observer)
     std::erase(observers_, observer);
 }
 
-void THofWorkspace::Announce(TDocumentChange::TKind kind, std::int32_t entry)
+void THofWorkspace::Announce(TDocumentChange::TKind kind, std::int32_t entry, TSubject subject)
 {
     TDocumentChange change;
     change.kind = kind;
+    change.subject = subject;
     change.entry = entry;
     change.selected = Editor.SelectedEntry();
+    change.selectedStop = selectedStop_;
+    change.selectedTrip = selectedTrip_;
+    change.selectedTripStop = selectedTripStop_;
     change.canUndo = History.CanUndo();
     change.canRedo = History.CanRedo();
     change.modified = History.IsModified();
@@ -193,6 +200,7 @@ std::int32_t THofWorkspace::Done(THistoryStep step)
     const std::int32_t entry = step.selectOnRedo;
     History.Push(std::move(step));
     SelectQuietly(entry);
+    KeepSectionSelectionValid();
     // The step now lies in the history, which may have dropped the steps it
     // could redo: it is read from there.
     const THistoryStep* done = History.LastDone();
@@ -205,10 +213,26 @@ void THofWorkspace::AnnounceStep(const THistoryStep& step, bool forwards, std::i
     using TKind = TDocumentChange::TKind;
     if (!step.index) {
         // Texts of one entry: the one the step selects.
-        Announce(TKind::Edited, selected);
+        Announce(TKind::Edited, selected, step.subject);
         return;
     }
     const TIndexChange& change = *step.index;
+    if (step.subject != TSubject::Destination) {
+        const TSectionChange none;
+        const TSectionChange& sections = change.sections ? *change.sections : none;
+        const bool isStop = step.subject == TSubject::Stop;
+        const bool came = isStop ? (forwards ? sections.insertedStop : sections.removedStop).has_value()
+                                 : (forwards ? sections.insertedTrip : sections.removedTrip).has_value();
+        const bool went = isStop ? (forwards ? sections.removedStop : sections.insertedStop).has_value()
+                                 : (forwards ? sections.removedTrip : sections.insertedTrip).has_value();
+        if (change.rebuild || (came && went))
+            Announce(TKind::Rebuilt, -1, step.subject);
+        else if (came || went)
+            Announce(came ? TKind::Inserted : TKind::Removed, isStop ? sections.stop : sections.trip, step.subject);
+        else
+            Announce(TKind::Edited, selected, step.subject);
+        return;
+    }
     const bool inserted = forwards ? change.inserted.has_value() : change.removed.has_value();
     const bool removed = forwards ? change.removed.has_value() : change.inserted.has_value();
     if (change.rebuild || inserted == removed)
@@ -221,7 +245,13 @@ std::int32_t THofWorkspace::Apply(const THistoryStep& step, bool forwards)
 {
     ApplyStep(Document.Lines, Index, step, forwards);
     const std::int32_t entry = forwards ? step.selectOnRedo : step.selectOnUndo;
-    SelectQuietly(entry);
+    if (step.subject == TSubject::Destination) {
+        SelectQuietly(entry);
+        KeepSectionSelectionValid();
+    } else {
+        FollowMovedLines(step);
+        SelectAfterStep(step, forwards);
+    }
     AnnounceStep(step, forwards, entry);
     return entry;
 }

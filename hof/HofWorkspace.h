@@ -13,11 +13,14 @@
 #include "HofDocument.h"
 #include "HofIndex.h"
 #include "LineList.h"
+#include "StopTripIndex.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -109,6 +112,51 @@ public:
     // The entry's name as the document has it now, for the list.
     std::string EntryName(std::int32_t entry) const { return Index.CurrentName(Document.Lines, entry); }
 
+    // --- Bus stops and trips (WorkspaceSections.cpp) ---
+    // Each change is one step of the one history, announced once with its
+    // subject; undo and redo select the stop or trip where it was made. The
+    // destination selected stays. A refused change fails with EEntryRefused
+    // (German message) and changes nothing.
+    void SelectStop(std::int32_t stop);
+    // The trip, and the name at position in its stop list (-1: none).
+    void SelectTrip(std::int32_t trip, std::int32_t position = -1);
+    std::int32_t SelectedStop() const { return selectedStop_; }
+    std::int32_t SelectedTrip() const { return selectedTrip_; }
+    std::int32_t SelectedTripStop() const { return selectedTripStop_; }
+    std::int32_t StopCount() const { return static_cast<std::int32_t>(Index.Sections().Stops().size()); }
+    std::int32_t TripCount() const { return static_cast<std::int32_t>(Index.Sections().Trips().size()); }
+
+    // New after selected (-1: after the last), copy, delete; each returns
+    // the stop or trip selected afterwards.
+    std::int32_t NewStop(std::int32_t selected);
+    std::int32_t DuplicateStop(std::int32_t stop);
+    std::int32_t DeleteStop(std::int32_t stop);
+    // Field 0 the identifier, i from 1 on string i. Typing into one field of
+    // one stop is one step until a pause (BreakTyping) or another field.
+    void SetStopField(std::int32_t stop, std::int32_t field, std::string_view text);
+    void RenameStopEverywhere(std::int32_t stop, std::string_view identifier);
+
+    std::int32_t NewTrip(std::int32_t selected);
+    std::int32_t DuplicateTrip(std::int32_t trip);
+    std::int32_t DeleteTrip(std::int32_t trip);
+    void SetTripField(std::int32_t trip, TTripField field, std::string_view text);
+    // The trip's stop list: a name after position after (-1: first), the
+    // name at position removed or moved one up or down, the order reversed.
+    void InsertTripStop(std::int32_t trip, std::int32_t after, std::string_view name);
+    void RemoveTripStop(std::int32_t trip, std::int32_t position);
+    void MoveTripStop(std::int32_t trip, std::int32_t position, bool up);
+    void ReverseTripStops(std::int32_t trip);
+
+    // --- The check's fixes ---
+    // The name at position in the trip's stop list becomes meant, in this
+    // trip or (everywhere) in every trip that names it.
+    void ReplaceStopName(std::int32_t trip, std::int32_t position, std::string_view meant, bool everywhere);
+    // The count of stop list list (in StopLists()) written as the names
+    // that follow it; the list's trip is selected.
+    void CorrectStopCount(std::int32_t list);
+    // A new stop with this identifier after the last one; it is selected.
+    std::int32_t NewStopNamed(std::string_view identifier);
+
     THofDocument Document;
     THofIndex Index;
     THistory History;
@@ -131,10 +179,21 @@ private:
     // Selects the entry in the editor (-1: none), without a word.
     void SelectQuietly(std::int32_t entry);
     void AnnounceStep(const THistoryStep& step, bool forwards, std::int32_t selected);
-    void Announce(TDocumentChange::TKind kind, std::int32_t entry);
+    void Announce(TDocumentChange::TKind kind, std::int32_t entry, TSubject subject = TSubject::Destination);
+    // A step on a bus stop or trip: into the history, its selection made.
+    // A keystroke into a field (typingField) may continue the last step.
+    std::int32_t DoneInSections(THistoryStep step, std::optional<int> typingField = std::nullopt);
+    // The stop and trip selection after a step: the step's own where it
+    // names one of its kind, the rest kept within what the index holds.
+    void SelectAfterStep(const THistoryStep& step, bool forwards);
+    void KeepSectionSelectionValid();
+    void FollowMovedLines(const THistoryStep& step);
 
     std::vector<TDocumentObserver*> observers_;
     std::filesystem::path lastSaved_;
+    std::int32_t selectedStop_ = -1;
+    std::int32_t selectedTrip_ = -1;
+    std::int32_t selectedTripStop_ = -1;
 };
 
 } // namespace velmora

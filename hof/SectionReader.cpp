@@ -74,8 +74,9 @@ std::int32_t TripEndOf(const TTrip& trip, const TStopList* list)
 {
     if (list == nullptr)
         return trip.lastLine + 1;
+    // The names beyond a count too short are the trip's own: they go with it.
     if (list->names > 0)
-        return list->firstName + list->names;
+        return list->firstName + list->names + list->beyondCount;
     return list->countLine >= 0 ? list->countLine + 1 : list->header + 1;
 }
 

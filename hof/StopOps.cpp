@@ -168,7 +168,21 @@ THistoryStep InsertNewStop(TLineList& lines, THofIndex& index, std::int32_t sele
 {
     if (const TEntryRefusal why = WhyNoNewStop(index, selected); why != TEntryRefusal::None)
         throw EEntryRefused(why);
-    std::string identifier = FreeStopIdentifier(lines, index, kNewStopIdentifier);
+    return InsertNewStop(lines, index, selected, FreeStopIdentifier(lines, index, kNewStopIdentifier));
+}
+
+THistoryStep InsertNewStop(TLineList& lines, THofIndex& index, std::int32_t selected, std::string_view name)
+{
+    if (const TEntryRefusal why = WhyNoNewStop(index, selected); why != TEntryRefusal::None)
+        throw EEntryRefused(why);
+    if (Trimmed(name).empty())
+        throw EEntryRefused(TEntryRefusal::EmptyIdentifier);
+    const auto count = static_cast<std::int32_t>(index.Sections().Stops().size());
+    for (std::int32_t k = 0; k < count; ++k) {
+        if (index.Sections().IdentifierAt(lines, k) == Trimmed(name))
+            throw EEntryRefused(TEntryRefusal::IdentifierTaken);
+    }
+    std::string identifier(name);
     const auto stops = static_cast<std::int32_t>(index.Sections().Stops().size());
     const std::int32_t anchor = selected >= 0 ? selected : stops - 1;
     const std::int32_t strings = index.Sections().BusStopStrings();
@@ -180,6 +194,8 @@ THistoryStep InsertNewStop(TLineList& lines, THofIndex& index, std::int32_t sele
         return InsertBlock(lines, index, position, std::move(block), 0, rebuild);
     }
     const TBusStop after = StopAt(index, anchor);
+    if (after.form == TStopForm::ListRow && name.find(kListColumnSeparator) != std::string_view::npos)
+        throw EEntryRefused(TEntryRefusal::TabInRow);
     if (after.form == TStopForm::ListRow)
         return InsertRow(lines, index, after, std::move(block[1]), anchor + 1);
     const bool whole = IsWhole(index, after);
@@ -230,6 +246,19 @@ THistoryStep DeleteStop(TLineList& lines, THofIndex& index, std::int32_t stop)
     step.index = std::move(change);
     ApplyNewStep(lines, index, step);
     return step;
+}
+
+std::string StopField(const TLineList& lines, const THofIndex& index, std::int32_t stop, std::int32_t field)
+{
+    const TBusStop& place = StopAt(index, stop);
+    const std::int32_t line = FieldLine(place, field);
+    if (field < 0 || line >= place.end)
+        return {};
+    if (place.form == TStopForm::Block)
+        return lines.LineAt(line);
+    const TListColumns columns = SplitColumns(lines.LineView(line));
+    return static_cast<std::size_t>(field) < columns.size() ? std::string(columns[static_cast<std::size_t>(field)])
+                                                            : std::string();
 }
 
 TEntryRefusal WhyNoStopEdit(const THofIndex& index, std::int32_t stop, std::int32_t field, std::string_view text)

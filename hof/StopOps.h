@@ -32,10 +32,17 @@ TEntryRefusal WhyNoStopDelete(const THofIndex& index, std::int32_t stop);
 // A new stop: a free identifier, empty strings, the width guide of the block
 // it follows, in the form of the stop it follows.
 THistoryStep InsertNewStop(TLineList& lines, THofIndex& index, std::int32_t selected);
+// The same with the identifier given (a stop a trip names that none has);
+// EEntryRefused for an empty one, one taken, or a tab in a row.
+THistoryStep InsertNewStop(TLineList& lines, THofIndex& index, std::int32_t selected, std::string_view identifier);
 // A copy right after the stop, with a free identifier made from its own.
 THistoryStep DuplicateStop(TLineList& lines, THofIndex& index, std::int32_t stop);
 // A block with one empty line after it, or a row.
 THistoryStep DeleteStop(TLineList& lines, THofIndex& index, std::int32_t stop);
+
+// The field's text as the document has it now: field 0 the identifier's
+// line (a row's column 0), i its string i; empty where the stop lacks it.
+std::string StopField(const TLineList& lines, const THofIndex& index, std::int32_t stop, std::int32_t field);
 
 // Field 0 is the identifier, field i from 1 on the stop's string i. A row
 // changes only the field's column; EStringListError for a field beyond the

@@ -51,8 +51,9 @@ struct TTrip {
     bool hasStops = false;     // a stop list follows before the next trip
     // Its stop list in StopLists(), or -1.
     std::int32_t stopList = -1;
-    // The line after its last line: its last stop name, or the stop list's
-    // count or header line when no name follows, or its last field line.
+    // The line after its last line: its last stop name (beyond a short count
+    // too), or the stop list's count or header line when no name follows, or
+    // its last field line.
     std::int32_t end = 0;
     bool operator==(const TTrip&) const = default;
 };

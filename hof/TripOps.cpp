@@ -300,15 +300,22 @@ THistoryStep DeleteTrip(TLineList& lines, THofIndex& index, std::int32_t trip)
     return step;
 }
 
+TEntryRefusal WhyNoTripEdit(const THofIndex& index, std::int32_t trip, TTripField field)
+{
+    if (!IsTrip(index, trip))
+        return TEntryRefusal::NoTrip;
+    const TTrip& place = TripAt(index, trip);
+    return place.header + static_cast<std::int32_t>(field) > place.lastLine ? TEntryRefusal::TripCutOff
+                                                                            : TEntryRefusal::None;
+}
+
 THistoryStep SetTripField(TLineList& lines, THofIndex& index, std::int32_t trip, TTripField field,
                           std::string_view text)
 {
-    if (!IsTrip(index, trip))
-        throw EEntryRefused(TEntryRefusal::NoTrip);
+    if (const TEntryRefusal why = WhyNoTripEdit(index, trip, field); why != TEntryRefusal::None)
+        throw EEntryRefused(why);
     const TTrip& place = TripAt(index, trip);
     const std::int32_t line = place.header + static_cast<std::int32_t>(field);
-    if (line > place.lastLine)
-        throw EEntryRefused(TEntryRefusal::TripCutOff);
     THistoryStep step;
     TIndexChange change;
     const std::string_view before = lines.LineView(line);

@@ -40,6 +40,8 @@ THistoryStep DuplicateTrip(TLineList& lines, THofIndex& index, std::int32_t trip
 // The trip through its last stop name, with one empty line after it.
 THistoryStep DeleteTrip(TLineList& lines, THofIndex& index, std::int32_t trip);
 
+// Whether the trip has the field's line to be written.
+TEntryRefusal WhyNoTripEdit(const THofIndex& index, std::int32_t trip, TTripField field);
 // Route code, text, destination code or line: the field's line.
 THistoryStep SetTripField(TLineList& lines, THofIndex& index, std::int32_t trip, TTripField field,
                           std::string_view text);

@@ -17,6 +17,7 @@ public:
     void MessageBox(const QString& text, const QString& title, TMessageIcon icon) override;
     // Unsaved work is given up: a benchmark keeps nothing.
     TUnsavedAnswer AskUnsaved(const QString&) override { return TUnsavedAnswer::Discard; }
+    std::optional<QString> AskText(const QString&, const QString&, const QString&) override { return std::nullopt; }
     bool OpenUrl(const QString& url) override;
 
     QString openAnswer;

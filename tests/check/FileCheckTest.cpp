@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -316,6 +317,45 @@ TEST(FileCheck, DestinationFindingsNameTheirEntry)
     EXPECT_EQ(run->findings[0].entry, 1);
     EXPECT_EQ(run->findings[1].entry, -1);
     EXPECT_EQ(run->findings[2].entry, 2);
+}
+
+TEST(FileCheck, StopAndTripFindingsNameWhatTheyAreAbout)
+{
+    // Trip 0 names a stop none has at its second place; trip 1 goes to a
+    // code none has, its count says one less than it lists; stop 2 repeats
+    // stop 0.
+    const auto run =
+        Checked(Join({kHead,
+                      Block("1", "Zoo"),
+                      BusStop("Zoo"),
+                      BusStop("Ring"),
+                      BusStop("Zoo"),
+                      Trip("1", "1", {"Zoo", "Rinq"}),
+                      {"[infosystem_trip]", "2", "F", "9", "L", "[infosystem_busstop_list]", "1", "Zoo", "Ring", ""}}));
+    struct TAbout {
+        std::string key;
+        std::int32_t stop, trip, stopList, tripStop;
+    };
+    const TAbout expected[] = {
+        {"duplicate-stop", 2, -1, -1, -1},
+        {"trip-destination-missing", -1, 1, -1, -1},
+        {"trip-stop-missing", -1, 0, 0, 1},
+        {"stop-count-short", -1, 1, 1, -1},
+    };
+    for (const TAbout& about : expected) {
+        SCOPED_TRACE(about.key);
+        const auto found = std::find_if(run->findings.begin(), run->findings.end(),
+                                        [&](const TFinding& f) { return KeyName(f.key) == about.key; });
+        ASSERT_NE(found, run->findings.end());
+        EXPECT_EQ(found->stop, about.stop);
+        EXPECT_EQ(found->trip, about.trip);
+        EXPECT_EQ(found->stopList, about.stopList);
+        EXPECT_EQ(found->tripStop, about.tripStop);
+        EXPECT_EQ(found->entry, -1);
+    }
+    for (const TFinding& finding : run->findings)
+        EXPECT_EQ(finding.missing, finding.key == TFindingKey::TripStopMissing ? "Rinq" : "");
+    EXPECT_EQ(run->findings.size(), std::size(expected));
 }
 
 TEST(FileCheck, MessagesSayWhatToFixInUtf8)

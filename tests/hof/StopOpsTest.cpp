@@ -96,6 +96,12 @@ TEST(StopOps, EachFormAndPlaceAsWrittenByHandUndoneByteForByte)
          Concat({kHead, StopList({"Zoo\tZ\tZoo", "Markt\tM", "Neue Haltestelle", "Ring\tR\t\t"}), {""}})},
         {"new after the last row", kRows, [](TLineList& l, THofIndex& i) { return InsertNewStop(l, i, -1); },
          Concat({kHead, StopList({"Zoo\tZ\tZoo", "Markt\tM", "Ring\tR\t\t", "Neue Haltestelle"}), {""}})},
+        {"a stop for a name a trip names: a block with that identifier", kBlocks,
+         [](TLineList& l, THofIndex& i) { return InsertNewStop(l, i, -1, "Fichtenb\xfchl"); },
+         Concat({kBlocks, NewStop("Fichtenb\xfchl", false)})},
+        {"a stop for a name a trip names: a row", kRows,
+         [](TLineList& l, THofIndex& i) { return InsertNewStop(l, i, -1, "Nord"); },
+         Concat({kHead, StopList({"Zoo\tZ\tZoo", "Markt\tM", "Ring\tR\t\t", "Nord"}), {""}})},
 
         {"duplicate the middle block: a free identifier, the rest byte for byte", kBlocks,
          [](TLineList& l, THofIndex& i) { return DuplicateStop(l, i, 1); },
@@ -204,6 +210,12 @@ TEST(StopOps, RefusedCasesSayWhyAndChangeNothing)
          TEntryRefusal::EmptyIdentifier},
         {"rename to another stop's identifier", two,
          [](TLineList& l, THofIndex& i) { return RenameStopEverywhere(l, i, 0, "Ring\t"); }, TEntryRefusal::IdentifierTaken},
+        {"a named stop that exists", two, [](TLineList& l, THofIndex& i) { return InsertNewStop(l, i, -1, "Zoo"); },
+         TEntryRefusal::IdentifierTaken},
+        {"a named stop of nothing", two, [](TLineList& l, THofIndex& i) { return InsertNewStop(l, i, -1, ""); },
+         TEntryRefusal::EmptyIdentifier},
+        {"a named row with a tab", two, [](TLineList& l, THofIndex& i) { return InsertNewStop(l, i, -1, "A\tB"); },
+         TEntryRefusal::TabInRow},
     };
     // clang-format on
     for (const TRefused& test : cases) {

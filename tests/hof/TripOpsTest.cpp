@@ -82,8 +82,7 @@ TEST(TripOps, EachPlaceAsWrittenByHandUndoneByteForByte)
         {"new after a trip whose count is short: its names beyond stay its own",
          Concat({kStops, Trip("1", {"Zoo", "Markt"}, "1"), {""}}),
          [](TLineList& l, THofIndex& i) { return InsertNewTrip(l, i, 0); },
-         Concat({kStops, {"[infosystem_trip]", "1", "Fahrt 1", "7", "Linie 3", "[infosystem_busstop_list]", "1", "Zoo"},
-                 NewTrip("2"), {"Markt", ""}})},
+         Concat({kStops, Trip("1", {"Zoo", "Markt"}, "1"), NewTrip("2"), {""}})},
 
         {"duplicate the middle trip", kTrips, [](TLineList& l, THofIndex& i) { return DuplicateTrip(l, i, 1); },
          Concat({kStops, first, {""}, middle, {""}, WithCode(middle, "13"), {""}, last})},

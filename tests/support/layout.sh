@@ -54,6 +54,9 @@ window intro 596x441
 window main 1065x813 Velmora
 window settings 571x713 ''
 window info 571x696 ''
+# The main window's helpers, beside it; the findings' title is below.
+window findings 940x420
+window stopstrips 760x500 'Haltestellen und Fahrten'
 origin intro 341 291
 
 title open_dialog 'Lade die original .hof Datei!'
@@ -62,6 +65,7 @@ title saved 'Datei gespeichert'
 title not_saved 'Konnte nicht speichern'
 title not_loaded 'Datei nicht geladen'
 title findings 'Prüfung der Zieldatei'
+title rename_dialog 'Überall umbenennen'
 
 # The main window: the buttons of its top bar, step 1 and step 3.
 point settings_button main Button1 57 171
@@ -91,6 +95,7 @@ point undo main UndoButton 77 552
 point redo main RedoButton 77 580
 point search main SearchEdit 276 641
 point check_button main CheckButton 638 731
+point stops_trips main StopsTripsButton 77 612
 point heading main Label1 60 60
 # The mark of unsaved changes beside step 3's heading (its first words).
 area unsaved_mark main UnsavedMark 120x16+400+675
@@ -98,6 +103,16 @@ area unsaved_mark main UnsavedMark 120x16+400+675
 # the white of the entry box, where the intro lay over it before.
 pixel accent_band main 300 135 'srgb(24,151,188)'
 pixel entry_white main 600 450 'srgb(255,255,255)'
+
+# The findings: a point in their list, the fix for every trip; in
+# "Haltestellen und Fahrten" its two tabs (a click on the tab shown makes it
+# the active window and changes nothing) and the destination of the
+# selected trip.
+point findings_list findings FindingsList 300 120
+point replace_everywhere findings ReplaceEverywhereButton 185 394
+point stops_tab stopstrips StopsTripsTabBar 50 17
+point trips_tab stopstrips StopsTripsTabBar 130 17
+point trip_destination stopstrips TripDestination 450 104
 
 # The settings and the info window.
 point settings_cancel settings Button7 84 678

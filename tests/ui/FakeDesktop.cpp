@@ -53,6 +53,12 @@ TUnsavedAnswer TFakeDesktop::AskUnsaved(const QString& text)
     return answer;
 }
 
+std::optional<QString> TFakeDesktop::AskText(const QString& title, const QString& label, const QString& initial)
+{
+    textQuestions.push_back({QStringLiteral("text"), title, label, QString(), initial});
+    return NextAnswer();
+}
+
 bool TFakeDesktop::OpenUrl(const QString& url)
 {
     urls.append(url);

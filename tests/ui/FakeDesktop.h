@@ -36,6 +36,8 @@ public:
     std::optional<QString> ChooseFolder(const QString& title, const QString& startFolder) override;
     void MessageBox(const QString& text, const QString& title, TMessageIcon icon) override;
     TUnsavedAnswer AskUnsaved(const QString& text) override;
+    // Answered from the queue of Answer, as the file dialogs are.
+    std::optional<QString> AskText(const QString& title, const QString& label, const QString& initial) override;
     bool OpenUrl(const QString& url) override;
 
     // The next dialog answers with this; nullopt cancels.
@@ -47,6 +49,8 @@ public:
     std::vector<TDialogRequest> dialogs;
     std::vector<TMessage> messages;
     QStringList unsavedQuestions;
+    // Each text question: its title, label and the text it offered.
+    std::vector<TDialogRequest> textQuestions;
     QStringList urls;
     // What OpenUrl answers: false stands for a system without a browser.
     bool browserOpens = true;

@@ -19,6 +19,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace velmora;
@@ -103,7 +104,7 @@ QColor ColourOf(const QString& text)
                             : QColor();
 }
 
-const QStringList kWindowNames{"intro", "main", "settings", "info"};
+const QStringList kWindowNames{"intro", "main", "settings", "info", "findings", "stopstrips"};
 
 bool IsWindowName(const QString& name)
 {
@@ -123,7 +124,20 @@ QWidget* ShownWindow(const QString& name)
     QWidget* window = WindowNamed(name);
     if (window == FrmEinstellungen || window == FrmInfo)
         window->show();
+    if (name == QLatin1String("findings") || name == QLatin1String("stopstrips"))
+        window->show();
     return window;
+}
+
+// A control on a tab shows only with its tab: that tab is brought forward.
+void ShowTabOf(QWidget* window, QWidget* control)
+{
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (tabs->widget(tab)->isAncestorOf(control))
+                tabs->setCurrentIndex(tab);
+        }
+    }
 }
 
 } // namespace
@@ -229,6 +243,7 @@ void LayoutMapTest::Points()
     QVERIFY(IsWindowName(window));
     QWidget* shown = ShownWindow(window);
     QWidget* target = Control(shown, qPrintable(control));
+    ShowTabOf(shown, target);
     // A pixel inside the edge, so that the point at 150 %, rounded, hits too.
     const QRect inside = target->rect().adjusted(1, 1, -1, -1);
     QVERIFY2(inside.contains(target->mapFrom(shown, point)), qPrintable(control));
@@ -342,6 +357,16 @@ void LayoutMapTest::Titles()
     QCOMPARE(desktop.messages.size(), std::size_t(3));
     Click(FrmMain, "CheckButton");
     shown[QStringLiteral("findings")] = FrmMain->findChild<QWidget*>(QStringLiteral("FindingsWindow"))->windowTitle();
+    // The sample's first stop renamed everywhere, the question cancelled.
+    Click(FrmMain, "StopsTripsButton");
+    QWidget* stops = WindowNamed(QStringLiteral("stopstrips"));
+    auto* list = Control<QListWidget>(stops, "StopList");
+    if (list->count() > 0) {
+        list->setCurrentRow(0);
+        Click(stops, "RenameButton");
+        if (!desktop.textQuestions.empty())
+            shown[QStringLiteral("rename_dialog")] = desktop.textQuestions.back().title;
+    }
 
     for (const QStringList& entry : MapEntries(QStringLiteral("title"))) {
         QVERIFY2(shown.contains(entry[0]), qPrintable("no way to show " + entry[0]));

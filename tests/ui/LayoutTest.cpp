@@ -146,6 +146,7 @@ void LayoutTest::Controls_data()
     Row("main", "DeleteButton", "QPushButton", 14, 496, 126, 24, QStringLiteral("Löschen"), Disabled);
     Row("main", "UndoButton", "QPushButton", 14, 540, 126, 24, QStringLiteral("Rückgängig"), Disabled);
     Row("main", "RedoButton", "QPushButton", 14, 568, 126, 24, QStringLiteral("Wiederholen"), Disabled);
+    Row("main", "StopsTripsButton", "QPushButton", 6, 600, 142, 24, QStringLiteral("Haltestellen und Fahrten"));
     Row("main", "SearchEdit", "QLineEdit", 150, 630, 253, 22);
     Row("main", "CheckButton", "QPushButton", 555, 719, 166, 24, QStringLiteral("Datei prüfen"), Disabled);
     Row("main", "GroupBox1", "QGroupBox", 420, 360, 511, 295);
@@ -373,7 +374,7 @@ void LayoutTest::KeyboardOrder_data()
                                          "kaffee",
                                          // The controls beside the list, after those of the original form.
                                          "NewEntryButton", "DuplicateButton", "DeleteButton", "UndoButton",
-                                         "RedoButton", "SearchEdit", "CheckButton"};
+                                         "RedoButton", "StopsTripsButton", "SearchEdit", "CheckButton"};
     QTest::newRow("settings") << QStringLiteral("settings")
                               << QStringList{"Button2",   "Button3", "Edit1",   "Button4",   "Edit2",
                                              "Button1",   "Button6", "Button7", "CheckBox1", "CheckBox2",

@@ -1,9 +1,11 @@
 #include "UiTestSupport.h"
 
 #include "ui/windows/EinstellungenUNIT.h"
+#include "ui/windows/FindingsWindow.h"
 #include "ui/windows/InfoUNIT.h"
 #include "ui/windows/IntroUNIT.h"
 #include "ui/windows/MainUNIT.h"
+#include "ui/windows/StopsTripsWindow.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -127,6 +129,11 @@ QWidget* WindowNamed(const QString& name)
         return FrmMain;
     if (name == QLatin1String("settings"))
         return FrmEinstellungen;
+    // The main window's helpers: the findings, the bus stops and trips.
+    if (name == QLatin1String("findings"))
+        return FrmMain->findChild<TFindingsWindow*>(QStringLiteral("FindingsWindow"));
+    if (name == QLatin1String("stopstrips"))
+        return FrmMain->findChild<TStopsTripsWindow*>(QStringLiteral("StopsTripsWindow"));
     return FrmInfo;
 }
 

@@ -54,7 +54,8 @@ public:
     QString samplePath;
 };
 
-// A window by the name tables use: "intro", "main", "settings" or "info".
+// A window by the name tables use: "intro", "main", "settings", "info",
+// "findings" or "stopstrips".
 QWidget* WindowNamed(const QString& name);
 
 // A control of a window by object name; fails the test when it is missing.

@@ -56,7 +56,7 @@ zip_file=$(VELMORA_WINDOWS_TESTS=ON bash "$root/scripts/build-windows.sh" "$buil
 # settings window (folders with "\" and drive letters) and the layout (also
 # at 150 % below). The others test what does not differ from Linux.
 ui_tests=(StartupTest WindowRuleTest MainWindowTest SettingsWindowTest LayoutTest UnsavedChangesTest ScreenFitTest
-  ScaledLayoutTest)
+  ScaledLayoutTest StopsTripsWindowTest)
 cmake --build "$build" -j "$(nproc)" --target velmora_model_tests velmora_test_helper "${ui_tests[@]}"
 
 stage "Wine session (Xvfb, prefix, fonts)"
@@ -94,6 +94,12 @@ if [ -f "$czech_file" ]; then
   bash "$root/tests/e2e/czech.sh" "$build/app/velmora.exe" "$czech_file"
 else
   echo "SKIP: czech (no $czech_file)"
+fi
+faulty_file="$root/../shared/data/real/corpus/Krummenaab_2020.hof"
+if [ -f "$faulty_file" ]; then
+  bash "$root/tests/e2e/stopstrips.sh" "$build/app/velmora.exe" "$faulty_file"
+else
+  echo "SKIP: stopstrips (no $faulty_file)"
 fi
 bash "$root/tests/e2e/windows.sh" "$build/app/velmora.exe" "$root/examples/beispiel.hof"
 bash "$root/tests/e2e/entryactions.sh" "$build/app/velmora.exe" "$root/examples/beispiel.hof" \

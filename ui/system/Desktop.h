@@ -29,6 +29,9 @@ public:
     // Modal, titled "Velmora": "Speichern" (Enter), "Verwerfen" and
     // "Abbrechen" (Esc), each with its underlined letter.
     virtual TUnsavedAnswer AskUnsaved(const QString& text) = 0;
+    // Modal: asks for one line of text, with "OK" (Enter) and "Abbrechen"
+    // (Esc); the text, or nothing when it was cancelled.
+    virtual std::optional<QString> AskText(const QString& title, const QString& label, const QString& initial) = 0;
     // Hands the address to the user's browser; false when no program took it.
     virtual bool OpenUrl(const QString& url) = 0;
 };

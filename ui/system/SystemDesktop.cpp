@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -99,6 +100,19 @@ TUnsavedAnswer TSystemDesktop::AskUnsaved(const QString& text)
     if (box.clickedButton() == discard)
         return TUnsavedAnswer::Discard;
     return TUnsavedAnswer::Cancel;
+}
+
+std::optional<QString> TSystemDesktop::AskText(const QString& title, const QString& label, const QString& initial)
+{
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextValue(initial);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 bool TSystemDesktop::OpenUrl(const QString& url)

@@ -21,6 +21,7 @@ public:
     std::optional<QString> ChooseFolder(const QString& title, const QString& startFolder) override;
     void MessageBox(const QString& text, const QString& title, TMessageIcon icon) override;
     TUnsavedAnswer AskUnsaved(const QString& text) override;
+    std::optional<QString> AskText(const QString& title, const QString& label, const QString& initial) override;
     bool OpenUrl(const QString& url) override;
 };
 

@@ -8,6 +8,7 @@
 #include "ui/widgets/Style.h"
 #include "ui/windows/FindingsWindow.h"
 
+#include "hof/CodePage.h"
 #include "hof/HofWorkspace.h"
 #include "timetable/MapCheck.h"
 #include "timetable/TimetableReader.h"
@@ -25,7 +26,6 @@ TCheckButton::TCheckButton(QWidget* window, THofWorkspace& workspace)
     button_->setEnabled(false);
     connect(button_, &QPushButton::clicked, this, Guarded([this] { CheckButtonClick(); }));
     findingsWindow_ = new TFindingsWindow(window);
-    connect(findingsWindow_, &TFindingsWindow::entryChosen, this, &TCheckButton::entryChosen);
     connect(findingsWindow_, &TFindingsWindow::mapRequested, this, Guarded([this] { ChooseMap(); }));
     connect(findingsWindow_, &TFindingsWindow::closed, this, Guarded([this] {
                 if (!map_)
@@ -34,6 +34,24 @@ TCheckButton::TCheckButton(QWidget* window, THofWorkspace& workspace)
                 findingsWindow_->ShowMap(QString());
                 ScheduleCheck();
             }));
+    // Findings shown before the last change are checked anew first, never
+    // acted on. A copy of the finding: the handlers change the findings.
+    connect(findingsWindow_, &TFindingsWindow::findingChosen, this, [this](int finding) {
+        RunGuarded([this, finding] {
+            if (timer_->isActive())
+                RunCheck();
+            else
+                FindingChosen(TFinding(findings_.at(static_cast<std::size_t>(finding))));
+        });
+    });
+    connect(findingsWindow_, &TFindingsWindow::fixChosen, this, [this](int finding, int fix) {
+        RunGuarded([this, finding, fix] {
+            if (timer_->isActive())
+                RunCheck();
+            else
+                Fix(TFinding(findings_.at(static_cast<std::size_t>(finding))), fix);
+        });
+    });
     timer_ = new QTimer(this);
     timer_->setSingleShot(true);
     timer_->setInterval(0);
@@ -79,6 +97,34 @@ void TCheckButton::RunCheck()
     button_->setPalette(palette);
     if (findingsWindow_->isVisible())
         findingsWindow_->ShowFindings(findings_);
+}
+
+void TCheckButton::FindingChosen(const TFinding& finding)
+{
+    if (finding.entry >= 0) {
+        emit entryChosen(finding.entry);
+    } else if (finding.trip >= 0) {
+        workspace_.SelectTrip(finding.trip, finding.tripStop);
+        emit sectionChosen(static_cast<int>(TSubject::Trip), finding.key == TFindingKey::TripDestinationMissing);
+    } else if (finding.stop >= 0) {
+        workspace_.SelectStop(finding.stop);
+        emit sectionChosen(static_cast<int>(TSubject::Stop), false);
+    }
+}
+
+void TCheckButton::Fix(const TFinding& finding, int fix)
+{
+    const TCodePage page = workspace_.CodePage;
+    switch (static_cast<TFindingFix>(fix)) {
+    case TFindingFix::Replace:
+    case TFindingFix::ReplaceEverywhere:
+        workspace_.ReplaceStopName(finding.trip, finding.tripStop, Utf8ToBytes(finding.suggestion, page),
+                                   static_cast<TFindingFix>(fix) == TFindingFix::ReplaceEverywhere);
+        break;
+    case TFindingFix::CreateStop: workspace_.NewStopNamed(Utf8ToBytes(finding.missing, page)); break;
+    case TFindingFix::CorrectCount: workspace_.CorrectStopCount(finding.stopList); break;
+    }
+    RunCheck();
 }
 
 void TCheckButton::CheckButtonClick()

@@ -46,8 +46,16 @@ public:
 signals:
     // A finding about this destination was chosen in the findings window.
     void entryChosen(int entry);
+    // A finding about a stop or trip was chosen: the workspace selected it,
+    // "Haltestellen und Fahrten" is to show it (subject: a TSubject), for a
+    // trip's destination with "Ziel" focused.
+    void sectionChosen(int subject, bool destinationField);
 
 private:
+    void FindingChosen(const TFinding& finding);
+    // The fix as one step of the history; the findings follow at once.
+    void Fix(const TFinding& finding, int fix);
+
     void ScheduleCheck();
     void RunCheck();
 

@@ -42,7 +42,10 @@ TDestinationList::~TDestinationList()
 void TDestinationList::DocumentChanged(const TDocumentChange& change)
 {
     using TKind = TDocumentChange::TKind;
-    {
+    // Bus stops and trips come and go without a row here; a rebuild reads
+    // every entry anew whatever made it.
+    const bool own = change.subject == TSubject::Destination || change.kind == TKind::Rebuilt;
+    if (own) {
         const QSignalBlocker blocker(list_);
         switch (change.kind) {
         case TKind::Loaded:
@@ -56,7 +59,7 @@ void TDestinationList::DocumentChanged(const TDocumentChange& change)
     }
     // Typing keeps the row where it is; everything else may have moved the
     // selection, which the list then shows.
-    if (change.kind == TKind::Edited && list_->currentRow() == change.selected)
+    if ((change.kind == TKind::Edited || !own) && list_->currentRow() == change.selected)
         return;
     if (change.kind != TKind::Saved)
         ShowSelected(change.selected);

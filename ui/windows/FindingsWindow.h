@@ -3,10 +3,11 @@
 // and text, Fehler before Hinweise and each by line (a click on a column
 // heading sorts by that column). It does not take the main window's place: both
 // stay usable while it is open, and it follows every change of the
-// document. A double-click on a finding about a destination selects that
-// destination in the main window. "Karte wählen..." asks for a map whose
-// timetable the file is checked against too, for as long as the window is
-// open.
+// document. A double-click on a finding chooses it: a destination is
+// selected in the main window, a stop or trip in "Haltestellen und
+// Fahrten". A finding the program can mend offers its fix as a button and
+// in the context menu. "Karte wählen..." asks for a map whose timetable the
+// file is checked against too, for as long as the window is open.
 
 #include "check/FileCheck.h"
 
@@ -14,11 +15,20 @@
 
 #include <vector>
 
+class QAction;
 class QLabel;
+class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace velmora {
+
+// What a finding can be mended with.
+enum class TFindingFix { Replace, ReplaceEverywhere, CreateStop, CorrectCount };
+inline constexpr int kFindingFixCount = 4;
+
+// Whether the finding can be mended so.
+bool Offers(const TFinding& finding, TFindingFix fix);
 
 class TFindingsWindow : public QWidget {
     Q_OBJECT
@@ -39,9 +49,10 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 signals:
-    // The user chose the finding about this destination (its entry in the
-    // index).
-    void entryChosen(int entry);
+    // The user chose this finding (its place in the findings shown last),
+    // or asked for its fix.
+    void findingChosen(int finding);
+    void fixChosen(int finding, int fix);
     // "Karte wählen..." was pressed.
     void mapRequested();
     // The window was closed (not minimised): the map is no longer wanted.
@@ -49,12 +60,19 @@ signals:
 
 private:
     void ItemChosen(QTreeWidgetItem* item);
+    // The finding of the current row; -1 for none.
+    int CurrentFinding() const;
+    void UpdateFixes();
+    void Fix(TFindingFix fix);
 
     QLabel* summary_ = nullptr;
     QLabel* map_ = nullptr;
     QWidget* mapButton_ = nullptr;
     QTreeWidget* list_ = nullptr;
     QWidget* closeButton_ = nullptr;
+    std::vector<TFinding> findings_;
+    QPushButton* fixButtons_[kFindingFixCount] = {};
+    QAction* fixActions_[kFindingFixCount] = {};
 };
 
 } // namespace velmora

@@ -98,7 +98,15 @@ TFrmMain::TFrmMain(TWindowLinks& links)
     check_ = new TCheckButton(this, Workspace);
     connect(check_, &TCheckButton::entryChosen, this,
             [this](int entry) { RunGuarded([this, entry] { SelectEntry(entry); }); });
-    codePageChoice_ = new TCodePageChoice(this, Workspace, *entryPanel_, *destinations_, [this] { check_->Recheck(); });
+    codePageChoice_ = new TCodePageChoice(this, Workspace, *entryPanel_, *destinations_, [this] {
+        check_->Recheck();
+        links_.CodePageSwitched();
+    });
+    connect(check_, &TCheckButton::sectionChosen, this, [this](int subject, bool destinationField) {
+        RunGuarded([this, subject, destinationField] {
+            links_.ShowStopsAndTrips(static_cast<TSubject>(subject), destinationField);
+        });
+    });
     Workspace.Subscribe(this);
     BuildShortcuts();
     SetTabOrder();
@@ -292,7 +300,8 @@ void TFrmMain::SetTabOrder()
         QWidget::setTabOrder(last, next);
         last = next;
     }
-    QWidget::setTabOrder(last, search_->Edit());
+    QWidget::setTabOrder(last, stopsTripsButton_);
+    QWidget::setTabOrder(stopsTripsButton_, search_->Edit());
     QWidget::setTabOrder(search_->Edit(), check_->Button());
 }
 
@@ -608,6 +617,18 @@ void TFrmMain::s_2Click()
 
 void TFrmMain::BuildShortcuts()
 {
+    // Step 2, below the list's actions: the other half of the file.
+    stopsTripsButton_ = MakeButton(this, QStringLiteral("StopsTripsButton"), QStringLiteral("Haltestellen und Fahrten"),
+                                   6, 600, 142, 24);
+    stopsTripsButton_->setFont(ArialFont(12));
+    stopsTripsButton_->setToolTip(QStringLiteral("Die Haltestellen und Fahrten der Datei (Strg+H)"));
+    connect(stopsTripsButton_, &QPushButton::clicked, this, Guarded([this] { StopsTripsClick(); }));
+    auto* stopsTrips = new QAction(this);
+    stopsTrips->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    stopsTrips->setShortcutContext(Qt::WindowShortcut);
+    addAction(stopsTrips);
+    connect(stopsTrips, &QAction::triggered, this, Guarded([this] { StopsTripsClick(); }));
+
     // Strg+O is step 1's "Durchsuchen...", Strg+S saves again (Strg+N: keyPressEvent).
     auto* open = new QAction(this);
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -631,6 +652,11 @@ void TFrmMain::BuildShortcuts()
     SetTextColour(unsavedMark_, QColor(192, 0, 0));
     unsavedMark_->setToolTip(QStringLiteral("Die Datei hat Änderungen, die noch nicht gespeichert sind (Strg+S)"));
     unsavedMark_->hide();
+}
+
+void TFrmMain::StopsTripsClick()
+{
+    links_.ShowStopsAndTrips(TSubject::Destination, false);
 }
 
 const std::vector<TFinding>& TFrmMain::Findings() const

@@ -91,6 +91,8 @@ public:
     // Strg+S: saves again to the file saved last since the load, as step 3
     // does; before the first save, step 3's dialog.
     void SaveAgain();
+    // "Haltestellen und Fahrten" (Strg+H): the window beside this one.
+    void StopsTripsClick();
 
     // Selects the destination of entry k, as a click into the list does
     // (a finding chosen in the findings window).
@@ -146,6 +148,7 @@ private:
     QPushButton* Button4 = nullptr;
     QPushButton* Button5 = nullptr;
     QPushButton* newFileButton_ = nullptr;
+    QPushButton* stopsTripsButton_ = nullptr;
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit8 = nullptr;
     QListWidget* ListBox1 = nullptr;

@@ -4,6 +4,7 @@
 #include "ui/windows/InfoUNIT.h"
 #include "ui/windows/IntroUNIT.h"
 #include "ui/windows/MainUNIT.h"
+#include "ui/windows/StopsTripsWindow.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -34,10 +35,13 @@ TVelmoraApp::TVelmoraApp()
     main_ = new TFrmMain(*this);
     settingsWindow_ = new TFrmEinstellungen(*this, settings_);
     info_ = new TFrmInfo(*this);
+    stopsTrips_ = new TStopsTripsWindow(main_, main_->Workspace);
 }
 
 TVelmoraApp::~TVelmoraApp()
 {
+    // It follows the main window's workspace: it goes first.
+    delete stopsTrips_;
     delete info_;
     delete settingsWindow_;
     delete main_;
@@ -110,6 +114,17 @@ void TVelmoraApp::SecondaryClosed(const QWidget* closing)
     }
     if (main_)
         main_->setEnabled(true);
+}
+
+void TVelmoraApp::ShowStopsAndTrips(TSubject tab, bool destinationField)
+{
+    stopsTrips_->ShowBeside(*main_, tab, destinationField);
+}
+
+void TVelmoraApp::CodePageSwitched()
+{
+    if (stopsTrips_)
+        stopsTrips_->CodePageSwitched();
 }
 
 void TVelmoraApp::Help()

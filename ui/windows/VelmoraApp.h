@@ -1,6 +1,7 @@
 #pragma once
 // The application object: it creates the four windows once, in the order
-// intro, main, settings, info, owns the one TSettings, keeps the windows
+// intro, main, settings, info, and then "Haltestellen und Fahrten" over the
+// main window's workspace; it owns the one TSettings, keeps the windows
 // until the end, and is the only thing that knows them all. The windows
 // reach each other through it (TWindowLinks): the hand-over between the main
 // window and the settings and info windows, the "Hilfe" and "Laden(9)" that
@@ -18,6 +19,7 @@ class TFrmEinstellungen;
 class TFrmInfo;
 class TFrmIntro;
 class TFrmMain;
+class TStopsTripsWindow;
 
 class TVelmoraApp : public TWindowLinks {
 public:
@@ -35,6 +37,7 @@ public:
     TFrmMain* Main() const { return main_; }
     TFrmEinstellungen* SettingsWindow() const { return settingsWindow_; }
     TFrmInfo* Info() const { return info_; }
+    TStopsTripsWindow* StopsTrips() const { return stopsTrips_; }
 
     // --- TWindowLinks ---
     void IntroFinished() override;
@@ -46,6 +49,8 @@ public:
     void HideAndEnableMain(QWidget* secondary) override;
     void EnableMainAndHide(QWidget* secondary) override;
     void SecondaryClosed(const QWidget* closing) override;
+    void ShowStopsAndTrips(TSubject tab, bool destinationField) override;
+    void CodePageSwitched() override;
     void Help() override;
     void LoadSettings() override;
     TSettings& Settings() override { return settings_; }
@@ -59,6 +64,7 @@ private:
     TFrmMain* main_ = nullptr;
     TFrmEinstellungen* settingsWindow_ = nullptr;
     TFrmInfo* info_ = nullptr;
+    TStopsTripsWindow* stopsTrips_ = nullptr;
 };
 
 } // namespace velmora

@@ -3,6 +3,8 @@
 // answers: it alone knows all four windows, so no window includes another's
 // header or holds a pointer to it.
 
+#include "hof/DocumentChange.h"
+
 class QWidget;
 
 namespace velmora {
@@ -31,6 +33,13 @@ public:
     // A secondary window closed by the window system: the main window comes
     // back once no other secondary window is on the screen.
     virtual void SecondaryClosed(const QWidget* closing) = 0;
+
+    // "Haltestellen und Fahrten" beside the main window, which stays usable:
+    // on the tab of that subject (Destination: the tab shown last), for a
+    // trip's destination with "Ziel" focused.
+    virtual void ShowStopsAndTrips(TSubject tab, bool destinationField) = 0;
+    // The user switched the code page: every window shows its texts anew.
+    virtual void CodePageSwitched() = 0;
 
     // The main window's "Hilfe", which the other windows' "Hilfe" run; it
     // runs while the main window is disabled too.

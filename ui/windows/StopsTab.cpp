@@ -1,0 +1,341 @@
+#include "ui/windows/StopsTab.h"
+
+#include "ui/system/Desktop.h"
+#include "ui/system/HandlerGuard.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/FieldText.h"
+#include "ui/widgets/FieldValidator.h"
+#include "ui/widgets/RefusalNote.h"
+#include "ui/widgets/Style.h"
+#include "ui/windows/SectionList.h"
+
+#include "hof/HofWorkspace.h"
+#include "hof/StopOps.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+
+#include <iterator>
+
+namespace velmora {
+namespace {
+
+constexpr int kTripRole = Qt::UserRole;
+constexpr int kFieldLeft = 408;
+constexpr int kRowHeight = 28;
+
+// What the strings of a stop mean for this bus.
+QString StringLabel(std::int32_t string)
+{
+    switch (string) {
+    case 1: return QStringLiteral("IBIS");
+    case 2: return QStringLiteral("Innenanzeige Zeile 1");
+    case 3: return QStringLiteral("Innenanzeige Zeile 2");
+    case 4: return QStringLiteral("Voller Name");
+    default: return QStringLiteral("Text %1").arg(string);
+    }
+}
+
+QString RefusalOf(TEntryRefusal why)
+{
+    return QString::fromUtf8(EEntryRefused(why).what());
+}
+
+} // namespace
+
+TStopsTab::TStopsTab(QWidget* parent, THofWorkspace& workspace) : QWidget(parent), workspace_(workspace)
+{
+    setObjectName(QStringLiteral("StopsTab"));
+    list_ = new TSectionList(this, workspace, TSubject::Stop, [this](std::int32_t stop) { return RowTexts(stop); });
+    List()->setGeometry(8, 8, 240, 370);
+    list_->Search()->setGeometry(8, 384, 240, 22);
+    refusalNote_ = new TRefusalNote(this);
+
+    fields_.push_back(MakeSectionField(this, QStringLiteral("StopField0"), QStringLiteral("Kennung"), 8, kFieldLeft,
+                                       330, refusalNote_, workspace_.CodePage));
+    fields_[0].edit->setToolTip(
+        QStringLiteral("Ändert nur diese Haltestelle; „Überall umbenennen...“ (F2) auch die Fahrten, die sie nennen"));
+    stringsArea_ = new QScrollArea(this);
+    stringsArea_->setObjectName(QStringLiteral("StopStrings"));
+    stringsArea_->setGeometry(256, 36, 486, 190);
+    stringsArea_->setFrameShape(QFrame::NoFrame);
+    strings_ = new QWidget;
+    PaintWhite(strings_);
+    stringsArea_->setWidget(strings_);
+    renameButton_ = MakeButton(this, QStringLiteral("RenameButton"), QStringLiteral("Überall umbenennen..."),
+                               kFieldLeft, 232, 200, 24);
+    renameButton_->setToolTip(QStringLiteral("Die Haltestelle und jede Fahrt, die sie nennt, umbenennen (F2)"));
+    note_ = MakeReadOnlyNote(this, QStringLiteral("StopNote"), 256, 262, 486, 40);
+    tripsLabel_ = MakeLabel(this, QStringLiteral("StopTripsLabel"), QString(), ArialFont(13), 256, 306, 486, 18);
+    SetTextColour(tripsLabel_, kAccentColour);
+    trips_ = new QListWidget(this);
+    trips_->setObjectName(QStringLiteral("StopTrips"));
+    trips_->setGeometry(256, 326, 486, 132);
+    trips_->setToolTip(QStringLiteral("Doppelklick wählt die Fahrt"));
+    connect(trips_, &QListWidget::itemActivated, this, Guarded([this] {
+                if (QListWidgetItem* item = trips_->currentItem())
+                    workspace_.SelectTrip(item->data(kTripRole).toInt());
+            }));
+
+    struct TAction {
+        QPushButton** button;
+        QAction** action;
+        const char* name;
+        QString caption;
+        QString tip;
+        int x;
+        int y;
+        void (TStopsTab::*handler)();
+    };
+    const TAction actions[] = {
+        {&newButton_, &newAction_, "NewStopButton", QStringLiteral("Neue Haltestelle"),
+         QStringLiteral("Eine neue Haltestelle nach der gewählten einfügen (Einfg)"), 8, 412, &TStopsTab::NewClick},
+        {&duplicateButton_, &duplicateAction_, "DuplicateStopButton", QStringLiteral("Duplizieren"),
+         QStringLiteral("Die gewählte Haltestelle kopieren (Strg+D)"), 130, 412, &TStopsTab::DuplicateClick},
+        {&deleteButton_, &deleteAction_, "DeleteStopButton", QStringLiteral("Löschen"),
+         QStringLiteral("Die gewählte Haltestelle löschen (Entf in der Liste)"), 8, 440, &TStopsTab::DeleteClick},
+    };
+    for (const TAction& a : actions) {
+        *a.button = MakeButton(this, QString::fromLatin1(a.name), a.caption, a.x, a.y, 118, 24);
+        (*a.button)->setFont(ArialFont(13));
+        (*a.button)->setToolTip(a.tip);
+        *a.action = new QAction(a.caption, this);
+        const auto handler = a.handler;
+        connect(*a.button, &QPushButton::clicked, this, Guarded([this, handler] { (this->*handler)(); }));
+        connect(*a.action, &QAction::triggered, this, Guarded([this, handler] { (this->*handler)(); }));
+    }
+    renameAction_ = new QAction(QStringLiteral("Überall umbenennen..."), this);
+    connect(renameButton_, &QPushButton::clicked, this, Guarded([this] { RenameEverywhereClick(); }));
+    connect(renameAction_, &QAction::triggered, this, Guarded([this] { RenameEverywhereClick(); }));
+    newAction_->setShortcut(QKeySequence(Qt::Key_Insert));
+    duplicateAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    renameAction_->setShortcut(QKeySequence(Qt::Key_F2));
+    for (QAction* action : {newAction_, duplicateAction_, renameAction_}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+    }
+    // Entf deletes a stop only from the list: in a field it deletes a character.
+    deleteAction_->setShortcut(QKeySequence(Qt::Key_Delete));
+    deleteAction_->setShortcutContext(Qt::WidgetShortcut);
+    List()->addAction(deleteAction_);
+    List()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(List(), &QWidget::customContextMenuRequested, this, Guarded([this] {
+                QMenu menu(this);
+                menu.addActions({newAction_, duplicateAction_, deleteAction_});
+                menu.addSeparator();
+                menu.addAction(renameAction_);
+                menu.exec(QCursor::pos());
+            }));
+
+    connect(fields_[0].edit, &QLineEdit::textEdited, this, Guarded([this] { TakeField(0); }));
+    workspace_.Subscribe(this);
+    Refresh();
+}
+
+TStopsTab::~TStopsTab()
+{
+    workspace_.Unsubscribe(this);
+}
+
+QListWidget* TStopsTab::List() const
+{
+    return list_->List();
+}
+
+QStringList TStopsTab::RowTexts(std::int32_t stop) const
+{
+    const TCodePage page = workspace_.CodePage;
+    const TStopTripIndex& sections = workspace_.Index.Sections();
+    // Shown: the identifier; searched: it and the IBIS text.
+    QStringList texts{FieldToQString(std::string(sections.IdentifierAt(workspace_.Document.Lines, stop)), page)};
+    if (sections.BusStopStrings() >= 1)
+        texts << FieldToQString(StopField(workspace_.Document.Lines, workspace_.Index, stop, 1), page);
+    return texts;
+}
+
+void TStopsTab::MakeFields(std::int32_t strings)
+{
+    // A file whose count is damaged gets no more fields than a window can
+    // hold; the lines beyond pass through as they are.
+    constexpr std::int32_t kMostFields = 64;
+    strings = std::min(strings, kMostFields);
+    const auto wanted = static_cast<std::size_t>(strings) + 1;
+    while (fields_.size() > wanted) {
+        delete fields_.back().label;
+        delete fields_.back().edit;
+        fields_.pop_back();
+    }
+    while (fields_.size() < wanted) {
+        const auto string = static_cast<std::int32_t>(fields_.size());
+        TSectionField field =
+            MakeSectionField(strings_, QStringLiteral("StopField%1").arg(string), StringLabel(string),
+                             4 + (string - 1) * kRowHeight, 152, 310, refusalNote_, workspace_.CodePage);
+        const std::size_t at = fields_.size();
+        connect(field.edit, &QLineEdit::textEdited, this, Guarded([this, at] { TakeField(at); }));
+        field.label->show();
+        field.edit->show();
+        fields_.push_back(field);
+    }
+    strings_->resize(470, 8 + strings * kRowHeight);
+}
+
+void TStopsTab::Refresh()
+{
+    list_->Fill();
+    ShowStop();
+    UpdateActions();
+}
+
+void TStopsTab::DocumentChanged(const TDocumentChange& change)
+{
+    using TKind = TDocumentChange::TKind;
+    // A destination's edits, its coming and going and a save leave every
+    // stop and trip as it reads.
+    if (change.kind == TKind::Saved ||
+        (change.subject == TSubject::Destination && change.kind != TKind::Loaded && change.kind != TKind::Rebuilt))
+        return;
+    ShowStop();
+    UpdateActions();
+}
+
+void TStopsTab::TakeField(std::size_t field)
+{
+    const std::int32_t stop = workspace_.SelectedStop();
+    if (stop < 0)
+        return;
+    const std::optional<std::string> bytes = FieldFromQString(fields_[field].edit->text(), workspace_.CodePage);
+    if (!bytes)
+        return;
+    pause_.Keystroke(workspace_);
+    workspace_.SetStopField(stop, static_cast<std::int32_t>(field), *bytes);
+}
+
+void TStopsTab::ShowStop()
+{
+    MakeFields(workspace_.Index.Sections().BusStopStrings());
+    const std::int32_t stop = workspace_.SelectedStop();
+    const TLineList& lines = workspace_.Document.Lines;
+    QStringList reasons;
+    for (std::size_t field = 0; field < fields_.size(); ++field) {
+        QLineEdit* edit = fields_[field].edit;
+        if (stop < 0) {
+            ShowFieldText(edit, QString());
+            SetFieldReadOnly(edit, true);
+            edit->setEnabled(false);
+            continue;
+        }
+        const auto number = static_cast<std::int32_t>(field);
+        edit->setEnabled(true);
+        ShowFieldText(edit, FieldToQString(StopField(lines, workspace_.Index, stop, number), workspace_.CodePage));
+        const TEntryRefusal why = WhyNoStopEdit(workspace_.Index, stop, number, std::string_view());
+        SetFieldReadOnly(edit, why != TEntryRefusal::None);
+        if (why != TEntryRefusal::None)
+            reasons << RefusalOf(why);
+        const bool row = workspace_.Index.Sections().Stops()[static_cast<std::size_t>(stop)].form == TStopForm::ListRow;
+        fields_[field].validator->SetTabsRefused(row);
+        fields_[field].validator->SetCodePage(workspace_.CodePage);
+    }
+    ShowReasons(note_, reasons);
+    ShowTrips(stop < 0 ? std::string() : std::string(workspace_.Index.Sections().IdentifierAt(lines, stop)));
+}
+
+void TStopsTab::ShowTrips(const std::string& identifier)
+{
+    trips_->clear();
+    const TLineList& lines = workspace_.Document.Lines;
+    const TStopTripIndex& sections = workspace_.Index.Sections();
+    int count = 0;
+    if (!identifier.empty()) {
+        for (std::int32_t trip = 0; trip < workspace_.TripCount(); ++trip) {
+            const TTrip& place = sections.Trips()[static_cast<std::size_t>(trip)];
+            if (place.stopList < 0)
+                continue;
+            const TStopList& list = sections.StopLists()[static_cast<std::size_t>(place.stopList)];
+            bool names = false;
+            for (std::int32_t line = list.firstName; line < list.firstName + list.names + list.beyondCount; ++line)
+                names = names || Trimmed(lines.LineView(line)) == identifier;
+            if (!names)
+                continue;
+            ++count;
+            auto* item = new QListWidgetItem(FieldToQString(
+                std::string(Trimmed(sections.TripField(lines, trip, TTripField::Code))), workspace_.CodePage));
+            item->setData(kTripRole, trip);
+            trips_->addItem(item);
+        }
+    }
+    tripsLabel_->setText(count == 1 ? QStringLiteral("In 1 Fahrt:") : QStringLiteral("In %1 Fahrten:").arg(count));
+    tripsLabel_->setVisible(!identifier.empty());
+}
+
+void TStopsTab::UpdateActions()
+{
+    const std::int32_t stop = workspace_.SelectedStop();
+    const bool loaded = workspace_.SaveEnabled;
+    const bool canNew = loaded && WhyNoNewStop(workspace_.Index, stop) == TEntryRefusal::None;
+    const bool canDuplicate = loaded && WhyNoStopDuplicate(workspace_.Index, stop) == TEntryRefusal::None;
+    const bool canDelete = loaded && WhyNoStopDelete(workspace_.Index, stop) == TEntryRefusal::None;
+    const bool canRename = stop >= 0 && WhyNoStopEdit(workspace_.Index, stop, 0, {}) == TEntryRefusal::None;
+    newButton_->setEnabled(canNew);
+    newAction_->setEnabled(canNew);
+    duplicateButton_->setEnabled(canDuplicate);
+    duplicateAction_->setEnabled(canDuplicate);
+    deleteButton_->setEnabled(canDelete);
+    deleteAction_->setEnabled(canDelete);
+    renameButton_->setEnabled(canRename);
+    renameAction_->setEnabled(canRename);
+}
+
+void TStopsTab::NewClick()
+{
+    if (!newButton_->isEnabled())
+        return;
+    workspace_.NewStop(workspace_.SelectedStop());
+    // Typing replaces the new identifier at once.
+    fields_[0].edit->setFocus(Qt::OtherFocusReason);
+    fields_[0].edit->selectAll();
+}
+
+void TStopsTab::DuplicateClick()
+{
+    if (duplicateButton_->isEnabled())
+        workspace_.DuplicateStop(workspace_.SelectedStop());
+}
+
+void TStopsTab::DeleteClick()
+{
+    if (deleteButton_->isEnabled())
+        workspace_.DeleteStop(workspace_.SelectedStop());
+}
+
+void TStopsTab::RenameEverywhereClick()
+{
+    const std::int32_t stop = workspace_.SelectedStop();
+    if (!renameButton_->isEnabled() || stop < 0)
+        return;
+    const QString old = FieldToQString(
+        std::string(workspace_.Index.Sections().IdentifierAt(workspace_.Document.Lines, stop)), workspace_.CodePage);
+    const std::optional<QString> answer = Desktop().AskText(
+        QStringLiteral("Überall umbenennen"),
+        QStringLiteral("Neue Kennung für „%1“, in der Haltestelle und in jeder Fahrt:").arg(old), old);
+    if (!answer || *answer == old)
+        return;
+    const std::optional<std::string> bytes = FieldFromQString(answer->simplified(), workspace_.CodePage);
+    TEntryRefusal why = TEntryRefusal::None;
+    if (bytes)
+        why = WhyNoRename(workspace_.Document.Lines, workspace_.Index, stop, *bytes);
+    if (!bytes || why != TEntryRefusal::None) {
+        const QString reason = bytes ? RefusalOf(why) : NotInCodePageNote(*answer, workspace_.CodePage);
+        Desktop().MessageBox(reason, QStringLiteral("Nicht umbenannt"), TMessageIcon::Warning);
+        return;
+    }
+    workspace_.RenameStopEverywhere(stop, *bytes);
+}
+
+} // namespace velmora
