@@ -24,9 +24,14 @@ focus "$findings"
 click "$findings" "$at_findings_list"
 xdotool key --clearmodifiers Home Down
 click "$findings" "$at_replace_everywhere"
+# Esc closes the findings, which leaves the main window's heading free.
+xdotool key --clearmodifiers Escape
+wait_for 10 "the findings window to close" no_visible_window "$title_findings"
 
-# "Haltestellen und Fahrten" from the button in step 2 (the findings, moved
-# to the corner, cover the heading); Strg+H is the window tests' part.
+# "Haltestellen und Fahrten" from the button in step 2; Strg+H is the window
+# tests' part. A click on the heading first makes the main window the
+# active one, which Wine needs before a button takes a click.
+click "$main" "$at_heading"
 focus "$main"
 click "$main" "$at_stops_trips"
 wait_for 10 "the window of stops and trips" visible_window "$title_stopstrips"
@@ -53,6 +58,7 @@ xdotool type --delay 20 "109"
 # The completer's list of destinations goes.
 xdotool key --clearmodifiers Escape
 
+click "$main" "$at_heading"
 focus "$main"
 save_as_new
 # The save's message came after every key above: once the window is drawn
