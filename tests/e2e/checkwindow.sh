@@ -11,8 +11,7 @@ set -euo pipefail
 start_program
 open_main_window
 load_input
-click "$main" "$at_check_button"
-wait_for 10 "the findings window" visible_window "$title_findings"
+click_until "$main" "$at_check_button" "the findings window" visible_window "$title_findings"
 findings=$(visible_window "$title_findings")
 expect_title "$findings" "$title_findings"
 shot "$findings" "${shot_prefix}findings"

@@ -16,8 +16,7 @@ open_main_window
 load_input
 
 # The findings, Fehler by line: the second is "Fichenbühl" in trip 4502.
-click "$main" "$at_check_button"
-wait_for 10 "the findings window" visible_window "$title_findings"
+click_until "$main" "$at_check_button" "the findings window" visible_window "$title_findings"
 findings=$(visible_window "$title_findings")
 xdotool windowmove "$findings" 0 0
 focus "$findings"

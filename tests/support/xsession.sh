@@ -102,6 +102,19 @@ process_ended() {
   [ -z "$state" ] || [[ $state == Z* ]]
 }
 
+# click_until WINDOW POINT WHAT CONDITION...: clicks POINT until CONDITION
+# holds: a click lost on a busy display is clicked again, twice at most.
+click_until() {
+  local window=$1 point=$2 what=$3 attempt
+  shift 3
+  for attempt in 1 2 3; do
+    click "$window" "$point"
+    poll_for 5 "$@" && return 0
+    echo "no $what after a click (attempt $attempt)" >&2
+  done
+  fail "timed out waiting for $what"
+}
+
 # ended_with_zero WINDOW: the program of app_pid ends (by itself, or by what
 # the caller did), with exit code 0, and its window WINDOW goes.
 ended_with_zero() {
@@ -127,7 +140,7 @@ wait_for_main_window() {
 click() {
   local x y
   read -r x y <<<"${*:2}"
-  xdotool mousemove --window "$1" "$x" "$y"
+  xdotool mousemove --sync --window "$1" "$x" "$y"
   xdotool click 1
 }
 
