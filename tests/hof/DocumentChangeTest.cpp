@@ -4,6 +4,7 @@
 
 #include "hof/HofWorkspace.h"
 
+#include "../support/ChangeRecorder.h"
 #include "../support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,19 +22,7 @@ using TKind = TDocumentChange::TKind;
 const std::string kFile = "[addterminus]\r\n001\r\nZoo\r\nI1\r\nZoo\r\nMarkt\r\n6\r\n7\r\nI2\r\n\r\n"
                           "[addterminus]\r\n002\r\nHbf\r\nJ1\r\nHbf\r\nRing\r\n6\r\n7\r\nJ2\r\n";
 
-class TRecorder : public TDocumentObserver {
-public:
-    void DocumentChanged(const TDocumentChange& change) override { changes.push_back(change); }
-    // The one record since the last call; fails when there was not exactly one.
-    TDocumentChange Only()
-    {
-        EXPECT_EQ(changes.size(), 1U);
-        TDocumentChange last = changes.empty() ? TDocumentChange{} : changes.back();
-        changes.clear();
-        return last;
-    }
-    std::vector<TDocumentChange> changes;
-};
+using TRecorder = testing::TChangeRecorder;
 
 class DocumentChange : public ::testing::Test {
 protected:

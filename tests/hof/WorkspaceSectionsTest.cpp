@@ -6,6 +6,7 @@
 #include "hof/HofWorkspace.h"
 
 #include "../support/IndexOracle.h"
+#include "../support/ChangeRecorder.h"
 #include "../support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -30,18 +31,7 @@ const std::string kFile = "[addterminus]\r\n10\r\nZoo\r\nZOO\r\nZoo\r\nMarkt\r\n
                           "[infosystem_trip]\r\n200\r\nZurück\r\n10\r\nLinie 1\r\n"
                           "[infosystem_busstop_list]\r\n3\r\nBeta\r\nGama\r\n";
 
-class TRecorder : public TDocumentObserver {
-public:
-    void DocumentChanged(const TDocumentChange& change) override { changes.push_back(change); }
-    TDocumentChange Only()
-    {
-        EXPECT_EQ(changes.size(), 1U);
-        TDocumentChange last = changes.empty() ? TDocumentChange{} : changes.back();
-        changes.clear();
-        return last;
-    }
-    std::vector<TDocumentChange> changes;
-};
+using TRecorder = testing::TChangeRecorder;
 
 class WorkspaceSections : public ::testing::Test {
 protected:
