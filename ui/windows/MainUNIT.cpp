@@ -620,7 +620,7 @@ void TFrmMain::BuildShortcuts()
     // Step 2, below the list's actions: the other half of the file.
     stopsTripsButton_ = MakeButton(this, QStringLiteral("StopsTripsButton"), QStringLiteral("Haltestellen und Fahrten"),
                                    6, 600, 142, 24);
-    stopsTripsButton_->setFont(ArialFont(12));
+    stopsTripsButton_->setFont(ArialFont(11));
     stopsTripsButton_->setToolTip(QStringLiteral("Die Haltestellen und Fahrten der Datei (Strg+H)"));
     connect(stopsTripsButton_, &QPushButton::clicked, this, Guarded([this] { StopsTripsClick(); }));
     auto* stopsTrips = new QAction(this);
