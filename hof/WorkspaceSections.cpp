@@ -198,7 +198,7 @@ void THofWorkspace::ReplaceStopName(std::int32_t trip, std::int32_t position, st
     const std::vector<std::string> names = TripStopNames(Document.Lines, Index, trip);
     if (position < 0 || static_cast<std::size_t>(position) >= names.size())
         throw EStringListError(position);
-    const std::string missing = names[static_cast<std::size_t>(position)];
+    const std::string& missing = names[static_cast<std::size_t>(position)];
     THistoryStep step = velmora::ReplaceStopName(Document.Lines, Index, everywhere ? -1 : trip, missing, meant);
     AtPositions(Selecting(step, TSubject::Trip, trip, trip), position, position);
     DoneInSections(std::move(step));

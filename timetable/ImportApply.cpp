@@ -107,7 +107,7 @@ std::optional<TAddition> Destinations(TLineList& lines, THofIndex& index, const 
         // The block after its empty line; every block has these strings.
         std::vector<std::string> block = made.inserted;
         for (const auto& [offset, text] : texts)
-            block[static_cast<std::size_t>(1 + offset)] = text;
+            block[static_cast<std::size_t>(offset) + 1] = text;
         addition.lines.insert(addition.lines.end(), block.begin(), block.end());
     }
     return addition;
@@ -142,7 +142,7 @@ std::optional<TAddition> Stops(TLineList& lines, THofIndex& index, const TImport
         std::vector<std::string> block = made.inserted;
         for (const auto& [field, text] : texts) {
             if (field <= strings)
-                block[static_cast<std::size_t>(2 + field)] = text;
+                block[static_cast<std::size_t>(field) + 2] = text;
         }
         addition.lines.insert(addition.lines.end(), block.begin(), block.end());
     }
@@ -165,7 +165,7 @@ std::optional<TAddition> Trips(TLineList& lines, THofIndex& index, const TImport
         // its count, which is the last line; the names follow it.
         std::vector<std::string> tripLines = made.inserted;
         const auto field = [&tripLines](TTripField f) -> std::string& {
-            return tripLines[static_cast<std::size_t>(1 + static_cast<std::int32_t>(f))];
+            return tripLines[static_cast<std::size_t>(f) + 1];
         };
         field(TTripField::Code) = trip.routeCode;
         field(TTripField::Name) = trip.routeText;

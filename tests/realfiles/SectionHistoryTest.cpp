@@ -67,8 +67,10 @@ Lines Replayed(Lines from, const THistoryStep& step, bool forwards)
                 break;
         }
     } else {
-        for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change) {
-            if (!apply(*change, change->inserted, change->removed))
+        // Backwards by index, as the history applies an undo.
+        for (std::size_t i = step.changes.size(); i-- > 0;) {
+            const TLineChange& change = step.changes[i];
+            if (!apply(change, change.inserted, change.removed))
                 break;
         }
     }
