@@ -65,23 +65,23 @@ TTripsTab::TTripsTab(QWidget* parent, THofWorkspace& workspace) : QWidget(parent
     list_->Search()->setGeometry(8, 384, 240, 22);
     refusalNote_ = new TRefusalNote(this);
 
-    struct TFieldSpec {
+    struct TFieldPlace {
         TTripField field;
         const char* name;
         QString label;
         int top;
         int width;
     };
-    const TFieldSpec specs[] = {
+    const TFieldPlace places[] = {
         {TTripField::Code, "TripCode", QStringLiteral("Routennummer (IBIS)"), 8, 160},
         {TTripField::Name, "TripName", QStringLiteral("Bezeichnung"), 36, 334},
         {TTripField::Destination, "TripDestination", QStringLiteral("Ziel"), 64, 80},
         {TTripField::Line, "TripLine", QStringLiteral("Linie"), 92, 160},
     };
-    for (const TFieldSpec& spec : specs) {
-        fields_[At(spec.field)] = MakeSectionField(this, QString::fromLatin1(spec.name), spec.label, spec.top,
-                                                   kFieldLeft, spec.width, refusalNote_, workspace_.CodePage);
-        const TTripField field = spec.field;
+    for (const TFieldPlace& place : places) {
+        fields_[At(place.field)] = MakeSectionField(this, QString::fromLatin1(place.name), place.label, place.top,
+                                                    kFieldLeft, place.width, refusalNote_, workspace_.CodePage);
+        const TTripField field = place.field;
         connect(fields_[At(field)].edit, &QLineEdit::textEdited, this, Guarded([this, field] { TakeField(field); }));
     }
     destinationName_ =
