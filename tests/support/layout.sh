@@ -66,6 +66,8 @@ title not_saved 'Konnte nicht speichern'
 title not_loaded 'Datei nicht geladen'
 title findings 'Prüfung der Zieldatei'
 title rename_dialog 'Überall umbenennen'
+title map_dialog 'Ordner der Karte oder ihren TTData-Ordner wählen'
+title import_preview 'Fahrplan einlesen'
 
 # The main window: the buttons of its top bar, step 1 and step 3.
 point settings_button main Button1 57 171
@@ -107,12 +109,13 @@ pixel entry_white main 600 450 'srgb(255,255,255)'
 # The findings: a point in their list, the fix for every trip; in
 # "Haltestellen und Fahrten" its two tabs (a click on the tab shown makes it
 # the active window and changes nothing) and the destination of the
-# selected trip.
+# selected trip, and "Fahrplan einlesen..." beside the tabs.
 point findings_list findings FindingsList 300 120
 point replace_everywhere findings ReplaceEverywhereButton 185 394
 point stops_tab stopstrips StopsTripsTabBar 50 17
 point trips_tab stopstrips StopsTripsTabBar 130 17
 point trip_destination stopstrips TripDestination 450 104
+point import_timetable stopstrips ImportTimetableButton 676 15
 
 # The settings and the info window.
 point settings_cancel settings Button7 84 678

@@ -12,6 +12,7 @@
 #include "UiTestSupport.h"
 
 #include <QAbstractScrollArea>
+#include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -366,6 +367,16 @@ void LayoutMapTest::Titles()
         Click(stops, "RenameButton");
         if (!desktop.textQuestions.empty())
             shown[QStringLiteral("rename_dialog")] = desktop.textQuestions.back().title;
+    }
+    // "Fahrplan einlesen...": the folder chooser cancelled, then the preview
+    // of a map, cancelled.
+    Click(stops, "ImportTimetableButton");
+    shown[QStringLiteral("map_dialog")] = desktop.dialogs.back().title;
+    desktop.Answer(QStringLiteral(VELMORA_IMPORT_MAP));
+    Click(stops, "ImportTimetableButton");
+    if (auto* preview = stops->findChild<QDialog*>(QStringLiteral("ImportPreview"))) {
+        shown[QStringLiteral("import_preview")] = preview->windowTitle();
+        preview->reject();
     }
 
     for (const QStringList& entry : MapEntries(QStringLiteral("title"))) {

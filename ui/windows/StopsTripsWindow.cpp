@@ -1,17 +1,25 @@
 #include "ui/windows/StopsTripsWindow.h"
 
+#include "ui/system/Desktop.h"
 #include "ui/system/HandlerGuard.h"
+#include "ui/system/PathText.h"
 #include "ui/system/ScreenFit.h"
 #include "ui/widgets/Style.h"
+#include "ui/widgets/Controls.h"
+#include "ui/windows/ImportPreview.h"
 #include "ui/windows/StopsTab.h"
 #include "ui/windows/TripsTab.h"
 #include "ui/windows/UndoKeys.h"
 
 #include "hof/HofWorkspace.h"
+#include "timetable/ImportApply.h"
+#include "timetable/ImportPlan.h"
+#include "timetable/TimetableReader.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -33,6 +41,11 @@ TStopsTripsWindow::TStopsTripsWindow(QWidget* main, THofWorkspace& workspace)
     tabs_->addTab(stops_, QStringLiteral("Haltestellen"));
     tabs_->addTab(trips_, QStringLiteral("Fahrten"));
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { FocusList(); });
+    // In the row of the tabs, at its right end.
+    importButton_ = MakeButton(this, QStringLiteral("ImportTimetableButton"), QStringLiteral("Fahrplan einlesen..."),
+                               600, 4, 152, 22);
+    importButton_->raise();
+    connect(importButton_, &QPushButton::clicked, this, Guarded([this] { ImportTimetableClick(); }));
 
     auto* next = new QAction(this);
     next->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
@@ -95,6 +108,34 @@ void TStopsTripsWindow::ShowBeside(const QWidget& main, TSubject tab, bool desti
         destination->setFocus(Qt::OtherFocusReason);
         destination->selectAll();
     }
+}
+
+void TStopsTripsWindow::ImportTimetableClick()
+{
+    const std::optional<QString> folder =
+        Desktop().ChooseFolder(QStringLiteral("Ordner der Karte oder ihren TTData-Ordner wählen"), mapFolder_);
+    if (!folder)
+        return;
+    mapFolder_ = *folder;
+    TTimetable timetable;
+    try {
+        timetable = ReadTimetable(PathFromQString(*folder));
+    } catch (const ETimetableFolderError& failure) {
+        Desktop().MessageBox(QString::fromStdString(failure.what()), QStringLiteral("Fahrplan nicht gelesen"),
+                             TMessageIcon::Warning);
+        return;
+    }
+    const TImportPlan plan = PlanImport(workspace_.Document.Lines, workspace_.Index, timetable);
+    // Application modal: nothing changes the document while it is open, so
+    // the plan is still the document's when it is applied.
+    auto* preview = new TImportPreview(this, plan, timetable, workspace_.CodePage);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    connect(preview, &QDialog::accepted, this, Guarded([this, preview, plan] {
+                const TImportPlan chosen = ChosenPart(plan, preview->Choice());
+                workspace_.Perform(
+                    [&chosen](TLineList& lines, THofIndex& index) { return ApplyImport(lines, index, chosen); });
+            }));
+    preview->show();
 }
 
 void TStopsTripsWindow::CodePageSwitched()

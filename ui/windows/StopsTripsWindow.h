@@ -6,11 +6,16 @@
 // history of the file. It follows every change the workspace announces: a
 // change to a stop or trip made anywhere (a fix from the findings, undo in
 // the main window) shows its tab with the stop or trip selected.
+// "Fahrplan einlesen..." beside the tabs reads a map's timetable and shows
+// what it would add (TImportPreview); "Übernehmen" adds the ticked part as
+// one step of the history.
 
 #include "hof/DocumentChange.h"
 
+#include <QString>
 #include <QWidget>
 
+class QPushButton;
 class QTabWidget;
 
 namespace velmora {
@@ -34,6 +39,7 @@ public:
     TStopsTab& Stops() const { return *stops_; }
     TTripsTab& Trips() const { return *trips_; }
     QTabWidget* Tabs() const { return tabs_; }
+    QPushButton* ImportButton() const { return importButton_; }
     // The texts anew, in the code page now chosen.
     void CodePageSwitched();
 
@@ -42,11 +48,15 @@ public:
 private:
     void ShowTab(TSubject tab);
     void FocusList();
+    void ImportTimetableClick();
 
     THofWorkspace& workspace_;
     QTabWidget* tabs_ = nullptr;
     TStopsTab* stops_ = nullptr;
     TTripsTab* trips_ = nullptr;
+    QPushButton* importButton_ = nullptr;
+    // The map folder chosen last, where the chooser starts next time.
+    QString mapFolder_;
 };
 
 } // namespace velmora

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# End-to-end of a destination file for a new map: Strg+N, then in
+# "Haltestellen und Fahrten" "Fahrplan einlesen..." through the real folder
+# dialog, the preview taken as it stands (everything ticked, Enter for
+# "Übernehmen"); saved, and compared byte for byte with what velmora-import
+# writes from the same timetable into the same template, made here.
+#
+#   import.sh VELMORA_EXE TEMPLATE.hof TIMETABLE_FOLDER VELMORA_IMPORT
+set -euo pipefail
+# shellcheck source=driver.sh
+. "$(dirname "$0")/driver.sh" "$1" "$2"
+timetable=$3
+import_command=$4
+
+# The template is what Strg+N makes; velmora-import reads the same bytes.
+"$import_command" "$timetable" "$work/in/input.hof" -o "$work/expected.hof" >"$work/import.out" 2>&1 ||
+  [ $? -eq 1 ] || fail "velmora-import failed: $(cat "$work/import.out")"
+grep -q '^\[infosystem_trip\]' "$work/expected.hof" || fail "velmora-import added no trip"
+
+start_program
+open_main_window
+# Strg+N: the new file counts as unsaved from the start.
+unsaved_shown() { area_darker "$main" "$area_unsaved_mark" 0.97; }
+xdotool key --clearmodifiers ctrl+n
+wait_for 10 "the new file" unsaved_shown
+
+click "$main" "$at_heading"
+focus "$main"
+click "$main" "$at_stops_trips"
+wait_for 10 "the window of stops and trips" visible_window "$title_stopstrips"
+stops=$(visible_window "$title_stopstrips")
+focus "$stops"
+click "$stops" "$at_stops_tab"
+click "$stops" "$at_import_timetable"
+run_dialog "$title_map_dialog" "$(dialog_path "$timetable")"
+wait_for 10 "the preview" visible_window "$title_import_preview"
+shot "$(visible_window "$title_import_preview")" "${shot_prefix}import-preview"
+confirm_message "$title_import_preview"
+shot "$stops" "${shot_prefix}import-stops"
+
+click "$main" "$at_heading"
+focus "$main"
+save_as_new
+expect_saved "$work/expected.hof"
+finish import
