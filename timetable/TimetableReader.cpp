@@ -42,7 +42,7 @@ std::optional<TLineList> ReadLines(const TTimetableFolder& folder, const std::fi
 
 } // namespace
 
-TTimetable ReadTimetable(const std::filesystem::path& given)
+std::optional<TTimetable> ReadTimetable(const std::filesystem::path& given, const TReadProgress& goOn)
 {
     const TTimetableFolder folder(given);
     TTimetable timetable;
@@ -54,7 +54,11 @@ TTimetable ReadTimetable(const std::filesystem::path& given)
             stopNames = ParseBusStops(*lines, folder.BusStopFile(), timetable.problems);
     }
     bool refersToIds = false;
+    const std::size_t total = folder.TripFiles().size();
+    std::size_t done = 0;
     for (const std::filesystem::path& file : folder.TripFiles()) {
+        if (!goOn(done++, total))
+            return std::nullopt;
         const std::optional<TLineList> lines = ReadLines(folder, file, timetable.problems);
         if (!lines)
             continue;
@@ -75,6 +79,11 @@ TTimetable ReadTimetable(const std::filesystem::path& given)
                          return nameA != nameB ? nameA < nameB : a.line < b.line;
                      });
     return timetable;
+}
+
+TTimetable ReadTimetable(const std::filesystem::path& folder)
+{
+    return *ReadTimetable(folder, [](std::size_t, std::size_t) { return true; });
 }
 
 } // namespace velmora

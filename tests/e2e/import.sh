@@ -5,16 +5,21 @@
 # "Übernehmen"); saved, and compared byte for byte with what velmora-import
 # writes from the same timetable into the same template, made here.
 #
-#   import.sh VELMORA_EXE TEMPLATE.hof TIMETABLE_FOLDER VELMORA_IMPORT
+#   import.sh VELMORA_EXE TEMPLATE.hof TIMETABLE_FOLDER VELMORA_IMPORT [RUNNER]
+#
+# With a RUNNER (wine), VELMORA_IMPORT is velmora-import.exe run under it.
 set -euo pipefail
 # shellcheck source=driver.sh
 . "$(dirname "$0")/driver.sh" "$1" "$2"
 timetable=$3
 import_command=$4
+runner=${5:-}
 
 # The template is what Strg+N makes; velmora-import reads the same bytes.
-"$import_command" "$timetable" "$work/in/input.hof" -o "$work/expected.hof" >"$work/import.out" 2>&1 ||
-  [ $? -eq 1 ] || fail "velmora-import failed: $(cat "$work/import.out")"
+status=0
+$runner "$import_command" "$(dialog_path "$timetable")" "$(dialog_path "$work/in/input.hof")" \
+  -o "$(dialog_path "$work/expected.hof")" >"$work/import.out" 2>&1 || status=$?
+[ "$status" -le 1 ] || fail "velmora-import failed: $(cat "$work/import.out")"
 grep -q '^\[infosystem_trip\]' "$work/expected.hof" || fail "velmora-import added no trip"
 
 start_program

@@ -11,7 +11,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -84,6 +86,25 @@ TEST(TimetableReader, ReadsTripsWithTheirStopsAndReportsAnUnknownIdByLine)
                   "Die Haltestelle mit der Kennung „999“ steht nicht in Busstops.cfg: sie fehlt in der Fahrt, die "
                   "übrigen Haltestellen bleiben.");
     }
+}
+
+TEST(TimetableReader, TellsItsProgressAndStopsWhenAsked)
+{
+    const TempFolder temp;
+    const fs::path map = WriteMap(temp);
+    std::vector<std::pair<std::size_t, std::size_t>> told;
+    const std::optional<TTimetable> whole = ReadTimetable(map, [&told](std::size_t done, std::size_t total) {
+        told.emplace_back(done, total);
+        return true;
+    });
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->trips.size(), 2U);
+    EXPECT_EQ(told, (std::vector<std::pair<std::size_t, std::size_t>>{{0, 2}, {1, 2}}));
+
+    // Asked to stop before the second trip file: no timetable at all, not half of one.
+    const std::optional<TTimetable> stopped =
+        ReadTimetable(map, [](std::size_t done, std::size_t) { return done < 1; });
+    EXPECT_FALSE(stopped.has_value());
 }
 
 struct TFaultCase {

@@ -8,11 +8,16 @@
 #include "ui/windows/ImportPreview.h"
 #include "ui/windows/MainUNIT.h"
 #include "ui/windows/StopsTripsWindow.h"
+#include "ui/windows/TimetableReading.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QListWidget>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <string>
@@ -99,6 +104,7 @@ private slots:
     void EverythingTickedIsWhatTheCommandWrites();
     void APartialTickAddsOnlyTheTickedOnesAsOneStep();
     void NoFolderChosenOrNoTimetableShowsNoPreview();
+    void ALargeMapShowsItsProgressAndEscapeStopsIt();
 };
 
 void ImportPreviewTest::ThePreviewListsEverythingTickedAndChangesNothing()
@@ -235,6 +241,51 @@ void ImportPreviewTest::NoFolderChosenOrNoTimetableShowsNoPreview()
     QCOMPARE(desktop.messages.size(), std::size_t(1));
     QCOMPARE(desktop.messages.back().title, QStringLiteral("Fahrplan nicht gelesen"));
     QCOMPARE(desktop.messages.back().icon, TMessageIcon::Warning);
+    QCOMPARE(Document(), fixture.created);
+}
+
+void ImportPreviewTest::ALargeMapShowsItsProgressAndEscapeStopsIt()
+{
+    Fixture fixture;
+    // The fixture's first trip many times over: enough trip files for the bar.
+    QTemporaryDir map;
+    const QString from = kMap + QStringLiteral("/TTData/");
+    QVERIFY(QFile::copy(from + QStringLiteral("Busstops.cfg"), map.filePath(QStringLiteral("Busstops.cfg"))));
+    const int files = static_cast<int>(kTripFilesShownInProgress) + 10;
+    for (int file = 0; file < files; ++file)
+        QVERIFY(QFile::copy(from + QStringLiteral("1_hin.ttp"), map.filePath(QStringLiteral("%1.ttp").arg(file))));
+
+    // The bar, seen while the files are read; Esc pressed on it when asked.
+    int maximum = -1;
+    bool escape = true;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, [&maximum, &escape] {
+        auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (progress == nullptr || maximum >= 0)
+            return;
+        maximum = progress->maximum();
+        if (escape)
+            QTest::keyClick(progress, Qt::Key_Escape);
+    });
+    watch.start();
+    QVERIFY(fixture.OpenPreview(map.path()) == nullptr);
+    QCOMPARE(maximum, files);
+    QVERIFY(fixture.windows.desktop.messages.empty());
+    QCOMPARE(Document(), fixture.created);
+    QVERIFY(!FrmMain->Workspace.CanUndo());
+
+    // Left to run, the reading ends in the preview and the bar is gone.
+    maximum = -1;
+    escape = false;
+    QPointer<TImportPreview> preview = fixture.OpenPreview(map.path());
+    watch.stop();
+    QVERIFY(!preview.isNull());
+    QCOMPARE(maximum, files);
+    QVERIFY(Window()->findChild<QProgressDialog*>() == nullptr);
+    QCOMPARE(preview->Additions()->topLevelItem(0)->text(0), QStringLiteral("Ziele (1)"));
+    Click(preview, "ImportCancelButton");
+    QTRY_VERIFY(preview.isNull());
     QCOMPARE(Document(), fixture.created);
 }
 

@@ -101,6 +101,13 @@ if [ -f "$faulty_file" ]; then
 else
   echo "SKIP: stopstrips (no $faulty_file)"
 fi
+timetable="$root/../shared/data/ttdata"
+if [ -d "$timetable" ]; then
+  bash "$root/tests/e2e/import.sh" "$build/app/velmora.exe" "$root/tests/import/neu.hof" "$timetable" \
+    "$build/app/import/velmora-import.exe" "$wine"
+else
+  echo "SKIP: import (no $timetable)"
+fi
 bash "$root/tests/e2e/windows.sh" "$build/app/velmora.exe" "$root/examples/beispiel.hof"
 bash "$root/tests/e2e/entryactions.sh" "$build/app/velmora.exe" "$root/examples/beispiel.hof" \
   "$root/tests/e2e/beispiel-actions-expected.hof"

@@ -7,14 +7,18 @@
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Style.h"
 #include "ui/windows/FindingsWindow.h"
+#include "ui/windows/TimetableReading.h"
 
 #include "hof/CodePage.h"
 #include "hof/HofWorkspace.h"
 #include "timetable/MapCheck.h"
-#include "timetable/TimetableReader.h"
+#include "timetable/Timetable.h"
 
 #include <QPushButton>
 #include <QTimer>
+
+#include <optional>
+#include <utility>
 
 namespace velmora {
 
@@ -142,14 +146,11 @@ void TCheckButton::ChooseMap()
     const std::optional<QString> chosen = Desktop().ChooseFolder(QStringLiteral("Ordner der Karte wählen"), start);
     if (!chosen)
         return;
-    try {
-        map_ = ReadTimetable(PathFromQString(*chosen));
-    } catch (const ETimetableFolderError& failure) {
-        // The map chosen before, if any, stays.
-        Desktop().MessageBox(QString::fromUtf8(failure.what()), QStringLiteral("Karte nicht gelesen"),
-                             TMessageIcon::Warning);
+    std::optional<TTimetable> map = ReadTimetableShown(findingsWindow_, *chosen, QStringLiteral("Karte nicht gelesen"));
+    // The map chosen before, if any, stays.
+    if (!map)
         return;
-    }
+    map_ = std::move(map);
     QString text = QStringLiteral("Karte: ") + PathToQString(map_->folder);
     if (const std::size_t problems = map_->problems.size(); problems > 0)
         text += QStringLiteral(" (%1 %2 des Fahrplans nicht lesbar)")

@@ -2,19 +2,18 @@
 
 #include "ui/system/Desktop.h"
 #include "ui/system/HandlerGuard.h"
-#include "ui/system/PathText.h"
 #include "ui/system/ScreenFit.h"
 #include "ui/widgets/Style.h"
 #include "ui/widgets/Controls.h"
 #include "ui/windows/ImportPreview.h"
 #include "ui/windows/StopsTab.h"
+#include "ui/windows/TimetableReading.h"
 #include "ui/windows/TripsTab.h"
 #include "ui/windows/UndoKeys.h"
 
 #include "hof/HofWorkspace.h"
 #include "timetable/ImportApply.h"
 #include "timetable/ImportPlan.h"
-#include "timetable/TimetableReader.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -23,6 +22,8 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <optional>
 
 namespace velmora {
 
@@ -117,18 +118,14 @@ void TStopsTripsWindow::ImportTimetableClick()
     if (!folder)
         return;
     mapFolder_ = *folder;
-    TTimetable timetable;
-    try {
-        timetable = ReadTimetable(PathFromQString(*folder));
-    } catch (const ETimetableFolderError& failure) {
-        Desktop().MessageBox(QString::fromStdString(failure.what()), QStringLiteral("Fahrplan nicht gelesen"),
-                             TMessageIcon::Warning);
+    const std::optional<TTimetable> timetable =
+        ReadTimetableShown(this, *folder, QStringLiteral("Fahrplan nicht gelesen"));
+    if (!timetable)
         return;
-    }
-    const TImportPlan plan = PlanImport(workspace_.Document.Lines, workspace_.Index, timetable);
+    const TImportPlan plan = PlanImport(workspace_.Document.Lines, workspace_.Index, *timetable);
     // Application modal: nothing changes the document while it is open, so
     // the plan is still the document's when it is applied.
-    auto* preview = new TImportPreview(this, plan, timetable, workspace_.CodePage);
+    auto* preview = new TImportPreview(this, plan, *timetable, workspace_.CodePage);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     connect(preview, &QDialog::accepted, this, Guarded([this, preview, plan] {
                 const TImportPlan chosen = ChosenPart(plan, preview->Choice());
