@@ -4,6 +4,8 @@
 #include "Errors.h"
 #include "FileAccess.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace velmora {
@@ -27,28 +29,36 @@ inline EFileRefused Refusal(TLoadRefusal::TWhy why, const std::filesystem::path&
 }
 
 // Collects a file's bytes from its chunks, held to the size limit also
-// when the file grows while it is read.
+// when the file grows while it is read. The chunks are read straight into
+// the text: a copy from a buffer would cost as much as the reading.
 template <class ReadNext>
 std::string ReadAllChunks(const std::filesystem::path& path, std::uintmax_t sizeHint, std::uintmax_t largest,
                           const TChunkReader& reader, ReadNext&& readNext)
 {
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(sizeHint));
+    constexpr std::size_t kChunk = std::size_t{1} << 16;
+    // One byte more than expected, so that the end is seen without growing.
+    std::string bytes(static_cast<std::size_t>(std::min(sizeHint, largest)) + 1, '\0');
+    std::size_t filled = 0;
     const TRawRead raw = readNext;
-    char buffer[1 << 16];
     for (;;) {
+        if (filled == bytes.size()) {
+            // The file grew while it was read.
+            const std::uintmax_t grown = std::max<std::uintmax_t>(std::uintmax_t{2} * bytes.size(), filled + kChunk);
+            bytes.resize(static_cast<std::size_t>(std::min(grown, largest + 1)));
+        }
         std::size_t got = 0;
         try {
-            got = reader(buffer, sizeof buffer, raw);
+            got = reader(bytes.data() + filled, std::min(kChunk, bytes.size() - filled), raw);
         } catch (const std::system_error& failure) {
             throw EFOpenError(OpenErrorMessage(path, SystemErrorText(failure.code())), failure.code());
         }
         if (got == 0)
             break;
-        bytes.append(buffer, got);
-        if (bytes.size() > largest)
-            throw TooLargeRefusal(path, bytes.size(), largest);
+        filled += got;
+        if (filled > largest)
+            throw TooLargeRefusal(path, filled, largest);
     }
+    bytes.resize(filled);
     return bytes;
 }
 

@@ -17,6 +17,7 @@
 #
 # Gives: $work/in/input.hof (the input), $work/out (the save folder),
 # shot_prefix, start_program, open_main_window (sets main), load_input,
+# open_stops_trips (sets stops),
 # save_as_new, expect_saved and finish; and all of tests/support/xsession.sh.
 
 exe=$1
@@ -81,6 +82,20 @@ save_as_new() {
   run_dialog "$title_save_dialog" "$(dialog_path "$work/out/neu")"
   confirm_message "$title_saved"
   [ -f "$work/out/neu.hof" ] || fail "no file was saved"
+}
+
+# open_stops_trips: "Haltestellen und Fahrten" from the button in step 2,
+# shown with its tab "Haltestellen"; stops is its window. Strg+H is the
+# window tests' part. A click on the heading first makes the main window the
+# active one, which Wine needs before a button takes a click.
+open_stops_trips() {
+  click "$main" "$at_heading"
+  focus "$main"
+  click "$main" "$at_stops_trips"
+  wait_for 10 "the window of stops and trips" visible_window "$title_stopstrips"
+  stops=$(visible_window "$title_stopstrips")
+  focus "$stops"
+  click "$stops" "$at_stops_tab"
 }
 
 # expect_saved EXPECTED: the saved file holds exactly these bytes.

@@ -29,13 +29,7 @@ unsaved_shown() { area_darker "$main" "$area_unsaved_mark" 0.97; }
 xdotool key --clearmodifiers ctrl+n
 wait_for 10 "the new file" unsaved_shown
 
-click "$main" "$at_heading"
-focus "$main"
-click "$main" "$at_stops_trips"
-wait_for 10 "the window of stops and trips" visible_window "$title_stopstrips"
-stops=$(visible_window "$title_stopstrips")
-focus "$stops"
-click "$stops" "$at_stops_tab"
+open_stops_trips
 click "$stops" "$at_import_timetable"
 run_dialog "$title_map_dialog" "$(dialog_path "$timetable")"
 wait_for 10 "the preview" visible_window "$title_import_preview"

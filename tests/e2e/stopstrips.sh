@@ -27,16 +27,7 @@ click "$findings" "$at_replace_everywhere"
 xdotool key --clearmodifiers Escape
 wait_for 10 "the findings window to close" no_visible_window "$title_findings"
 
-# "Haltestellen und Fahrten" from the button in step 2; Strg+H is the window
-# tests' part. A click on the heading first makes the main window the
-# active one, which Wine needs before a button takes a click.
-click "$main" "$at_heading"
-focus "$main"
-click "$main" "$at_stops_trips"
-wait_for 10 "the window of stops and trips" visible_window "$title_stopstrips"
-stops=$(visible_window "$title_stopstrips")
-focus "$stops"
-click "$stops" "$at_stops_tab"
+open_stops_trips
 
 # "Tierheim" renamed in the stop and every trip.
 xdotool key --clearmodifiers ctrl+f

@@ -5,6 +5,7 @@
 // everything must save what a save right after the load saves, and redoing
 // it all the edited state again.
 
+#include "HistoryRounds.h"
 #include "../support/IndexOracle.h"
 #include "../support/RealFiles.h"
 #include "../support/TempFolder.h"
@@ -25,6 +26,7 @@
 namespace velmora {
 namespace {
 
+using testing::ExpectIndexAsScanned;
 using testing::ReadBytes;
 using testing::TempFolder;
 using Lines = std::vector<std::string>;
@@ -58,13 +60,6 @@ TLineRange InsertedRange(const THofWorkspace& workspace, std::int32_t entry)
         ++range.count;
     }
     return range;
-}
-
-// The index a fresh scan gives. Typed names and codes reach the document but
-// not the index (a row whose code the user made no number stays writable).
-void ExpectIndexAsScanned(const THofWorkspace& workspace)
-{
-    testing::ExpectIndexAsScanned(workspace.Document.Lines, workspace.Index, {.rowStates = false, .names = false});
 }
 
 struct TCounts {
@@ -192,12 +187,6 @@ private:
     std::int32_t selected_;
 };
 
-std::string SavedBytes(THofWorkspace& workspace, const std::filesystem::path& folder)
-{
-    EXPECT_TRUE(workspace.Save(folder / "saved.hof"));
-    return ReadBytes(folder / "saved.hof");
-}
-
 TEST(RealFilesEditHistory, RandomEditsUndoToTheLoadedBytesAndRedoToTheEditedOnes)
 {
     const char* folder = std::getenv("VELMORA_REAL_DATA");
@@ -207,34 +196,7 @@ TEST(RealFilesEditHistory, RandomEditsUndoToTheLoadedBytesAndRedoToTheEditedOnes
     ASSERT_FALSE(files.empty()) << "no *.hof file below " << folder;
 
     TCounts total;
-    unsigned seed = 16;
-    for (const std::filesystem::path& file : files) {
-        const std::string name = std::filesystem::relative(file, folder).generic_string();
-        SCOPED_TRACE(name);
-        TempFolder work;
-        THofWorkspace workspace;
-        workspace.Load(file);
-        const std::string loaded = SavedBytes(workspace, work.Path());
-
-        for (int round = 0; round < 3; ++round) {
-            TRandomSession session(workspace, seed++);
-            for (int i = 0; i < 80; ++i)
-                session.Step(total);
-            const std::string edited = workspace.Document.Lines.Text();
-
-            int undone = 0;
-            while (workspace.CanUndo()) {
-                workspace.Undo();
-                ++undone;
-            }
-            EXPECT_EQ(SavedBytes(workspace, work.Path()), loaded) << "round " << round;
-            ExpectIndexAsScanned(workspace);
-            for (int i = 0; i < undone; ++i)
-                workspace.Redo();
-            EXPECT_EQ(workspace.Document.Lines.Text(), edited) << "round " << round;
-            ExpectIndexAsScanned(workspace);
-        }
-    }
+    testing::PlayHistoryRounds<TRandomSession>(files, folder, {3, 80, 16}, total);
     std::cout << "[ history ] " << files.size() << " files: " << total.structural << " inserts and deletes, "
               << total.refused << " refused, " << total.edits << " edits, " << total.undos << " undos, " << total.redos
               << " redos\n";

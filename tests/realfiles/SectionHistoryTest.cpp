@@ -8,6 +8,7 @@
 // save what a save right after the load saves, and redoing it all the
 // edited state again.
 
+#include "HistoryRounds.h"
 #include "../support/IndexOracle.h"
 #include "../support/RealFiles.h"
 #include "../support/TempFolder.h"
@@ -29,6 +30,7 @@
 namespace velmora {
 namespace {
 
+using testing::ExpectIndexAsScanned;
 using testing::HofFilesBelow;
 using testing::ReadBytes;
 using testing::TempFolder;
@@ -37,12 +39,6 @@ using Lines = std::vector<std::string>;
 Lines Snapshot(const TLineList& list)
 {
     return list.LinesAt(0, list.LineCount());
-}
-
-// Typed fields reach the document but not the destination names as listed.
-void ExpectIndexAsScanned(const THofWorkspace& workspace)
-{
-    testing::ExpectIndexAsScanned(workspace.Document.Lines, workspace.Index, {.rowStates = false, .names = false});
 }
 
 // The lines a step's changes give when applied to from, forwards (redo) or
@@ -456,12 +452,6 @@ private:
     int names_ = 0;
 };
 
-std::string SavedBytes(THofWorkspace& workspace, const std::filesystem::path& folder)
-{
-    EXPECT_TRUE(workspace.Save(folder / "saved.hof"));
-    return ReadBytes(folder / "saved.hof");
-}
-
 TEST(RealFilesSectionHistory, RandomStopAndTripEditsTouchOnlyTheirLinesAndUndoToTheLoadedBytes)
 {
     const char* folder = std::getenv("VELMORA_REAL_DATA");
@@ -471,35 +461,7 @@ TEST(RealFilesSectionHistory, RandomStopAndTripEditsTouchOnlyTheirLinesAndUndoTo
     ASSERT_FALSE(files.empty()) << "no *.hof file below " << folder;
 
     TCounts total;
-    unsigned seed = 22;
-    for (const std::filesystem::path& file : files) {
-        const std::string name = std::filesystem::relative(file, folder).generic_string();
-        SCOPED_TRACE(name);
-        TempFolder work;
-        THofWorkspace workspace;
-        workspace.Load(file);
-        const std::string loaded = SavedBytes(workspace, work.Path());
-
-        for (int round = 0; round < 2; ++round) {
-            SCOPED_TRACE("seed " + std::to_string(seed));
-            TRandomSession session(workspace, seed++);
-            for (int i = 0; i < 60; ++i)
-                session.Step(total);
-            const std::string edited = workspace.Document.Lines.Text();
-
-            int undone = 0;
-            while (workspace.CanUndo()) {
-                workspace.Undo();
-                ++undone;
-            }
-            EXPECT_EQ(SavedBytes(workspace, work.Path()), loaded) << "round " << round;
-            ExpectIndexAsScanned(workspace);
-            for (int i = 0; i < undone; ++i)
-                workspace.Redo();
-            EXPECT_EQ(workspace.Document.Lines.Text(), edited) << "round " << round;
-            ExpectIndexAsScanned(workspace);
-        }
-    }
+    testing::PlayHistoryRounds<TRandomSession>(files, folder, {2, 60, 22}, total);
     std::cout << "[ sections ] " << files.size() << " files: " << total.done << " changes, " << total.refused
               << " refused, " << total.unchanged << " without a change, " << total.undos << " undos, " << total.redos
               << " redos\n";
