@@ -39,6 +39,8 @@ if [[ $exe == *.exe ]]; then
   cp "$exe" "$work/prog/velmora.exe"
   # The dialogs take the Windows name of a file.
   dialog_path() { windows_path "$1"; }
+  # Wine titles its folder picker itself, whatever the program asks for.
+  title_map_dialog='Select Folder'
 else
   shot_prefix=""
   cp "$exe" "$work/prog/velmora"

@@ -35,7 +35,15 @@ run_dialog "$title_map_dialog" "$(dialog_path "$timetable")"
 wait_for 10 "the preview" visible_window "$title_import_preview"
 shot "$(visible_window "$title_import_preview")" "${shot_prefix}import-preview"
 confirm_message "$title_import_preview"
-shot "$stops" "${shot_prefix}import-stops"
+# The first trip read from the map, found by the search and selected: its
+# stops fill their list.
+focus "$stops"
+click "$stops" "$at_trips_tab"
+xdotool key --clearmodifiers ctrl+f
+xdotool type --delay 20 "1101"
+xdotool key --clearmodifiers Return Down
+wait_for 10 "the stops of trip 1101" area_darker "$stops" "$area_trip_stops" 0.99
+shot "$stops" "${shot_prefix}import-trips"
 
 click "$main" "$at_heading"
 focus "$main"

@@ -23,13 +23,7 @@ inline Lines Block(const std::string& header, const std::string& code, const std
     return {header, code, name, ibis1, matrix1, matrix2, "six", "seven", ibis2};
 }
 
-inline Lines Concat(std::initializer_list<Lines> parts)
-{
-    Lines all;
-    for (const Lines& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
+using testing::Concat;
 
 class RecordingView : public TEntryEditorView {
 public:

@@ -15,16 +15,9 @@ namespace velmora {
 namespace {
 
 using Lines = std::vector<std::string>;
+using testing::Concat;
 using testing::ExpectStep;
 using testing::LinesFrom;
-
-Lines Concat(std::initializer_list<Lines> parts)
-{
-    Lines all;
-    for (const Lines& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
 
 const Lines kHead{"stringcount_busstop", "2", ""};
 
@@ -61,20 +54,13 @@ Lines StopList(const Lines& rows, bool closed = true)
     return list;
 }
 
-struct TStopCase {
-    const char* name;
-    Lines file;
-    testing::TOperation operation;
-    Lines expected;
-};
-
 const Lines kBlocks = Concat({kHead, Stop("Zoo"), {""}, Stop("Markt"), {""}, Stop("Ring", false)});
 const Lines kRows = Concat({kHead, StopList({"Zoo\tZ\tZoo", "Markt\tM", "Ring\tR\t\t"}), {""}});
 
 TEST(StopOps, EachFormAndPlaceAsWrittenByHandUndoneByteForByte)
 {
     // clang-format off
-    const std::vector<TStopCase> cases = {
+    const std::vector<testing::TStepCase> cases = {
         {"new after the first block: its width guide, the next one untouched", kBlocks,
          [](TLineList& l, THofIndex& i) { return InsertNewStop(l, i, 0); },
          Concat({kHead, Stop("Zoo"), NewStop("Neue Haltestelle"), {""}, Stop("Markt"), {""}, Stop("Ring", false)})},
@@ -150,10 +136,7 @@ TEST(StopOps, EachFormAndPlaceAsWrittenByHandUndoneByteForByte)
          Concat({kHead, StopList({"", "Ring\tR"})})},
     };
     // clang-format on
-    for (const TStopCase& test : cases) {
-        SCOPED_TRACE(test.name);
-        ExpectStep(test.file, test.operation, test.expected);
-    }
+    testing::ExpectSteps(cases);
 }
 
 TEST(StopOps, RenameEverywhereTakesEveryReferenceInOneStep)
@@ -183,14 +166,8 @@ TEST(StopOps, RefusedCasesSayWhyAndChangeNothing)
     const Lines open = Concat({kHead, StopList({"Zoo\tZ"}, false), {"[infosystem_trip]"}});
     const Lines cut = Concat({kHead, {"[addbusstop]", "Zoo", "Zoo 1", "[addbusstop]", "Ring", "1", "2"}});
     const Lines two = Concat({kHead, Stop("Zoo"), {""}, StopList({"Ring\tR"})});
-    struct TRefused {
-        const char* name;
-        Lines file;
-        testing::TOperation operation;
-        TEntryRefusal why;
-    };
     // clang-format off
-    const std::vector<TRefused> cases = {
+    const std::vector<testing::TRefusedCase> cases = {
         {"new in a list without [end]", open, [](TLineList& l, THofIndex& i) { return InsertNewStop(l, i, 0); },
          TEntryRefusal::BusStopListNotClosed},
         {"duplicate in a list without [end]", open, [](TLineList& l, THofIndex& i) { return DuplicateStop(l, i, 0); },
@@ -218,21 +195,7 @@ TEST(StopOps, RefusedCasesSayWhyAndChangeNothing)
          TEntryRefusal::TabInRow},
     };
     // clang-format on
-    for (const TRefused& test : cases) {
-        SCOPED_TRACE(test.name);
-        TLineList lines = LinesFrom(test.file);
-        THofIndex index;
-        index.Build(lines);
-        try {
-            test.operation(lines, index);
-            ADD_FAILURE() << "not refused";
-        } catch (const EEntryRefused& refused) {
-            EXPECT_EQ(refused.Why(), test.why);
-            EXPECT_FALSE(std::string(refused.what()).empty());
-        }
-        EXPECT_EQ(testing::LinesOf(lines), test.file);
-        testing::ExpectIndexAsScanned(lines, index);
-    }
+    testing::ExpectRefusals(cases);
 }
 
 } // namespace

@@ -15,16 +15,8 @@ namespace velmora {
 namespace {
 
 using Lines = std::vector<std::string>;
-using testing::ExpectStep;
+using testing::Concat;
 using testing::LinesFrom;
-
-Lines Concat(std::initializer_list<Lines> parts)
-{
-    Lines all;
-    for (const Lines& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
 
 Lines Trip(const std::string& code, const Lines& names, const std::string& count = "")
 {
@@ -55,20 +47,13 @@ const Lines kStops{"[addbusstop_list]", "Zoo", "Markt", "Ring", "[end]", ""};
 const Lines kTrips =
     Concat({kStops, Trip("10", {"Zoo", "Markt"}), {""}, Trip("12", {"Markt", "Ring", "Zoo"}), {""}, Trip("11", {})});
 
-struct TTripCase {
-    const char* name;
-    Lines file;
-    testing::TOperation operation;
-    Lines expected;
-};
-
 TEST(TripOps, EachPlaceAsWrittenByHandUndoneByteForByte)
 {
     const Lines first = Trip("10", {"Zoo", "Markt"});
     const Lines middle = Trip("12", {"Markt", "Ring", "Zoo"});
     const Lines last = Trip("11", {});
     // clang-format off
-    const std::vector<TTripCase> cases = {
+    const std::vector<testing::TStepCase> cases = {
         {"new after the first trip: the free code above its own", kTrips,
          [](TLineList& l, THofIndex& i) { return InsertNewTrip(l, i, 0); },
          Concat({kStops, first, NewTrip("13"), {""}, middle, {""}, last})},
@@ -150,10 +135,7 @@ TEST(TripOps, EachPlaceAsWrittenByHandUndoneByteForByte)
          Concat({kStops, Trip("1", {"Zoo", "", "Ring"}, "1"), {""}})},
     };
     // clang-format on
-    for (const TTripCase& test : cases) {
-        SCOPED_TRACE(test.name);
-        ExpectStep(test.file, test.operation, test.expected);
-    }
+    testing::ExpectSteps(cases);
 }
 
 TEST(TripOps, RefusedCasesSayWhyAndChangeNothing)
@@ -163,14 +145,8 @@ TEST(TripOps, RefusedCasesSayWhyAndChangeNothing)
                                       {"[infosystem_trip]", "1", "F", "7", "L", "[addbusstop]", "X", "", "", "", ""},
                                       {"[infosystem_busstop_list]", "1", "Zoo"}});
     const Lines cutOff = Concat({kStops, {"[infosystem_trip]", "1", "F"}});
-    struct TRefused {
-        const char* name;
-        Lines file;
-        testing::TOperation operation;
-        TEntryRefusal why;
-    };
     // clang-format off
-    const std::vector<TRefused> cases = {
+    const std::vector<testing::TRefusedCase> cases = {
         {"nothing selected", kTrips, [](TLineList& l, THofIndex& i) { return DeleteTrip(l, i, -1); }, TEntryRefusal::NoTrip},
         {"a stop list edit where the count reaches into the next trip", cut,
          [](TLineList& l, THofIndex& i) { return InsertTripStop(l, i, 0, 0, "Ring"); }, TEntryRefusal::StopListNotExact},
@@ -190,20 +166,7 @@ TEST(TripOps, RefusedCasesSayWhyAndChangeNothing)
          TEntryRefusal::EmptyIdentifier},
     };
     // clang-format on
-    for (const TRefused& test : cases) {
-        SCOPED_TRACE(test.name);
-        TLineList lines = LinesFrom(test.file);
-        THofIndex index;
-        index.Build(lines);
-        try {
-            test.operation(lines, index);
-            ADD_FAILURE() << "not refused";
-        } catch (const EEntryRefused& refused) {
-            EXPECT_EQ(refused.Why(), test.why);
-            EXPECT_FALSE(std::string(refused.what()).empty());
-        }
-        EXPECT_EQ(testing::LinesOf(lines), test.file);
-    }
+    testing::ExpectRefusals(cases);
 }
 
 TEST(TripOps, StopNamesAreTheListedOnes)

@@ -25,4 +25,13 @@ inline TLineList ListOf(std::initializer_list<std::string> lines)
     return list;
 }
 
+// The parts one after the other.
+inline std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts)
+{
+    std::vector<std::string> all;
+    for (const std::vector<std::string>& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
 } // namespace velmora::testing

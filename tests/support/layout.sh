@@ -116,6 +116,7 @@ point stops_tab stopstrips StopsTripsTabBar 50 17
 point trips_tab stopstrips StopsTripsTabBar 130 17
 point trip_destination stopstrips TripDestination 450 104
 point import_timetable stopstrips ImportTimetableButton 676 15
+area trip_stops stopstrips TripStops 300x180+270+185
 
 # The settings and the info window.
 point settings_cancel settings Button7 84 678

@@ -291,8 +291,9 @@ void LayoutMapTest::Areas()
     QFETCH(QString, control);
     QFETCH(QRect, area);
     QVERIFY(IsWindowName(window));
-    QWidget* shown = WindowNamed(window);
+    QWidget* shown = ShownWindow(window);
     QWidget* content = Control(shown, qPrintable(control));
+    ShowTabOf(shown, content);
     // A list shows its rows inside its frame.
     if (auto* scrollArea = qobject_cast<QAbstractScrollArea*>(content))
         content = scrollArea->viewport();

@@ -18,9 +18,9 @@ std::optional<TTimetable> ReadTimetableShown(QWidget* parent, const QString& fol
     std::unique_ptr<QProgressDialog> progress;
     const auto goOn = [&progress, parent](std::size_t done, std::size_t total) {
         if (!progress && total >= kTripFilesShownInProgress) {
-            progress = std::make_unique<QProgressDialog>(QStringLiteral("Der Fahrplan wird gelesen ..."),
-                                                         QStringLiteral("Abbrechen"), 0, static_cast<int>(total),
-                                                         parent);
+            progress =
+                std::make_unique<QProgressDialog>(QStringLiteral("Der Fahrplan wird gelesen ..."),
+                                                  QStringLiteral("Abbrechen"), 0, static_cast<int>(total), parent);
             progress->setObjectName(QStringLiteral("TimetableProgress"));
             progress->setWindowTitle(QStringLiteral("Fahrplan einlesen"));
             progress->setWindowModality(Qt::ApplicationModal);
