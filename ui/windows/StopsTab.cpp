@@ -8,17 +8,16 @@
 #include "ui/widgets/FieldValidator.h"
 #include "ui/widgets/RefusalNote.h"
 #include "ui/widgets/Style.h"
+#include "ui/windows/SectionActions.h"
 #include "ui/windows/SectionList.h"
 
 #include "hof/HofWorkspace.h"
 #include "hof/StopOps.h"
 
 #include <QAction>
-#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -84,55 +83,20 @@ TStopsTab::TStopsTab(QWidget* parent, THofWorkspace& workspace) : QWidget(parent
                     workspace_.SelectTrip(item->data(kTripRole).toInt());
             }));
 
-    struct TAction {
-        QPushButton** button;
-        QAction** action;
-        const char* name;
-        QString caption;
-        QString tip;
-        int x;
-        int y;
-        void (TStopsTab::*handler)();
-    };
-    const TAction actions[] = {
-        {&newButton_, &newAction_, "NewStopButton", QStringLiteral("Neue Haltestelle"),
-         QStringLiteral("Eine neue Haltestelle nach der gewählten einfügen (Einfg)"), 8, 412, &TStopsTab::NewClick},
-        {&duplicateButton_, &duplicateAction_, "DuplicateStopButton", QStringLiteral("Duplizieren"),
-         QStringLiteral("Die gewählte Haltestelle kopieren (Strg+D)"), 130, 412, &TStopsTab::DuplicateClick},
-        {&deleteButton_, &deleteAction_, "DeleteStopButton", QStringLiteral("Löschen"),
-         QStringLiteral("Die gewählte Haltestelle löschen (Entf in der Liste)"), 8, 440, &TStopsTab::DeleteClick},
-    };
-    for (const TAction& a : actions) {
-        *a.button = MakeButton(this, QString::fromLatin1(a.name), a.caption, a.x, a.y, 118, 24);
-        (*a.button)->setFont(ArialFont(13));
-        (*a.button)->setToolTip(a.tip);
-        *a.action = new QAction(a.caption, this);
-        const auto handler = a.handler;
-        connect(*a.button, &QPushButton::clicked, this, Guarded([this, handler] { (this->*handler)(); }));
-        connect(*a.action, &QAction::triggered, this, Guarded([this, handler] { (this->*handler)(); }));
-    }
+    actions_ = new TSectionActions(
+        this, List(),
+        {"Stop", QStringLiteral("Neue Haltestelle"),
+         QStringLiteral("Eine neue Haltestelle nach der gewählten einfügen (Einfg)"),
+         QStringLiteral("Die gewählte Haltestelle kopieren (Strg+D)"),
+         QStringLiteral("Die gewählte Haltestelle löschen (Entf in der Liste)")},
+        TInsertKey::InTab, [this] { NewClick(); }, [this] { DuplicateClick(); }, [this] { DeleteClick(); });
     renameAction_ = new QAction(QStringLiteral("Überall umbenennen..."), this);
     connect(renameButton_, &QPushButton::clicked, this, Guarded([this] { RenameEverywhereClick(); }));
     connect(renameAction_, &QAction::triggered, this, Guarded([this] { RenameEverywhereClick(); }));
-    newAction_->setShortcut(QKeySequence(Qt::Key_Insert));
-    duplicateAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     renameAction_->setShortcut(QKeySequence(Qt::Key_F2));
-    for (QAction* action : {newAction_, duplicateAction_, renameAction_}) {
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(action);
-    }
-    // Entf deletes a stop only from the list: in a field it deletes a character.
-    deleteAction_->setShortcut(QKeySequence(Qt::Key_Delete));
-    deleteAction_->setShortcutContext(Qt::WidgetShortcut);
-    List()->addAction(deleteAction_);
-    List()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(List(), &QWidget::customContextMenuRequested, this, Guarded([this] {
-                QMenu menu(this);
-                menu.addActions({newAction_, duplicateAction_, deleteAction_});
-                menu.addSeparator();
-                menu.addAction(renameAction_);
-                menu.exec(QCursor::pos());
-            }));
+    renameAction_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(renameAction_);
+    actions_->AddToMenu(renameAction_);
 
     connect(fields_[0].edit, &QLineEdit::textEdited, this, Guarded([this] { TakeField(0); }));
     workspace_.Subscribe(this);
@@ -278,23 +242,17 @@ void TStopsTab::UpdateActions()
 {
     const std::int32_t stop = workspace_.SelectedStop();
     const bool loaded = workspace_.SaveEnabled;
-    const bool canNew = loaded && WhyNoNewStop(workspace_.Index, stop) == TEntryRefusal::None;
-    const bool canDuplicate = loaded && WhyNoStopDuplicate(workspace_.Index, stop) == TEntryRefusal::None;
-    const bool canDelete = loaded && WhyNoStopDelete(workspace_.Index, stop) == TEntryRefusal::None;
     const bool canRename = stop >= 0 && WhyNoStopEdit(workspace_.Index, stop, 0, {}) == TEntryRefusal::None;
-    newButton_->setEnabled(canNew);
-    newAction_->setEnabled(canNew);
-    duplicateButton_->setEnabled(canDuplicate);
-    duplicateAction_->setEnabled(canDuplicate);
-    deleteButton_->setEnabled(canDelete);
-    deleteAction_->setEnabled(canDelete);
+    actions_->SetEnabled(loaded && WhyNoNewStop(workspace_.Index, stop) == TEntryRefusal::None,
+                         loaded && WhyNoStopDuplicate(workspace_.Index, stop) == TEntryRefusal::None,
+                         loaded && WhyNoStopDelete(workspace_.Index, stop) == TEntryRefusal::None);
     renameButton_->setEnabled(canRename);
     renameAction_->setEnabled(canRename);
 }
 
 void TStopsTab::NewClick()
 {
-    if (!newButton_->isEnabled())
+    if (!actions_->CanNew())
         return;
     workspace_.NewStop(workspace_.SelectedStop());
     // Typing replaces the new identifier at once.
@@ -304,13 +262,13 @@ void TStopsTab::NewClick()
 
 void TStopsTab::DuplicateClick()
 {
-    if (duplicateButton_->isEnabled())
+    if (actions_->CanDuplicate())
         workspace_.DuplicateStop(workspace_.SelectedStop());
 }
 
 void TStopsTab::DeleteClick()
 {
-    if (deleteButton_->isEnabled())
+    if (actions_->CanDelete())
         workspace_.DeleteStop(workspace_.SelectedStop());
 }
 

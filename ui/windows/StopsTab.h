@@ -23,6 +23,7 @@ namespace velmora {
 
 class THofWorkspace;
 class TRefusalNote;
+class TSectionActions;
 class TSectionList;
 
 class TStopsTab : public QWidget, public TDocumentObserver {
@@ -61,12 +62,7 @@ private:
     QLabel* note_ = nullptr;
     QLabel* tripsLabel_ = nullptr;
     QListWidget* trips_ = nullptr;
-    QPushButton* newButton_ = nullptr;
-    QPushButton* duplicateButton_ = nullptr;
-    QPushButton* deleteButton_ = nullptr;
-    QAction* newAction_ = nullptr;
-    QAction* duplicateAction_ = nullptr;
-    QAction* deleteAction_ = nullptr;
+    TSectionActions* actions_ = nullptr;
     QAction* renameAction_ = nullptr;
     TTypingPause pause_;
 };

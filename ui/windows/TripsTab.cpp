@@ -8,21 +8,18 @@
 #include "ui/widgets/RefusalNote.h"
 #include "ui/widgets/Style.h"
 #include "ui/windows/DestinationChoices.h"
+#include "ui/windows/SectionActions.h"
 #include "ui/windows/SectionList.h"
 #include "ui/windows/TripStopList.h"
 
 #include "hof/HofWorkspace.h"
 #include "hof/TripOps.h"
 
-#include <QAction>
 #include <QCompleter>
-#include <QCursor>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QPushButton>
 
 #include <functional>
 
@@ -103,51 +100,13 @@ TTripsTab::TTripsTab(QWidget* parent, THofWorkspace& workspace) : QWidget(parent
     note_ = MakeReadOnlyNote(this, QStringLiteral("TripNote"), 594, 284, 148, 110);
     stops_ = new TTripStopList(this, workspace_);
 
-    struct TAction {
-        QPushButton** button;
-        QAction** action;
-        const char* name;
-        QString caption;
-        QString tip;
-        int x;
-        int y;
-        void (TTripsTab::*handler)();
-    };
-    const TAction actions[] = {
-        {&newButton_, &newAction_, "NewTripButton", QStringLiteral("Neue Fahrt"),
-         QStringLiteral("Eine neue Fahrt nach der gewählten einfügen (Einfg)"), 8, 412, &TTripsTab::NewClick},
-        {&duplicateButton_, &duplicateAction_, "DuplicateTripButton", QStringLiteral("Duplizieren"),
-         QStringLiteral("Die gewählte Fahrt mit der nächsten freien Routennummer kopieren (Strg+D)"), 130, 412,
-         &TTripsTab::DuplicateClick},
-        {&deleteButton_, &deleteAction_, "DeleteTripButton", QStringLiteral("Löschen"),
-         QStringLiteral("Die gewählte Fahrt löschen (Entf in der Liste)"), 8, 440, &TTripsTab::DeleteClick},
-    };
-    for (const TAction& a : actions) {
-        *a.button = MakeButton(this, QString::fromLatin1(a.name), a.caption, a.x, a.y, 118, 24);
-        (*a.button)->setFont(ArialFont(13));
-        (*a.button)->setToolTip(a.tip);
-        *a.action = new QAction(a.caption, this);
-        const auto handler = a.handler;
-        connect(*a.button, &QPushButton::clicked, this, Guarded([this, handler] { (this->*handler)(); }));
-        connect(*a.action, &QAction::triggered, this, Guarded([this, handler] { (this->*handler)(); }));
-    }
-    duplicateAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    duplicateAction_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(duplicateAction_);
-    // Einfg in the trip list makes a trip, in the stop list a stop name;
-    // Entf deletes only from the list.
-    newAction_->setShortcut(QKeySequence(Qt::Key_Insert));
-    deleteAction_->setShortcut(QKeySequence(Qt::Key_Delete));
-    for (QAction* action : {newAction_, deleteAction_}) {
-        action->setShortcutContext(Qt::WidgetShortcut);
-        List()->addAction(action);
-    }
-    List()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(List(), &QWidget::customContextMenuRequested, this, Guarded([this] {
-                QMenu menu(this);
-                menu.addActions({newAction_, duplicateAction_, deleteAction_});
-                menu.exec(QCursor::pos());
-            }));
+    // Einfg in the trip list makes a trip, in the stop list a stop name.
+    actions_ = new TSectionActions(
+        this, List(),
+        {"Trip", QStringLiteral("Neue Fahrt"), QStringLiteral("Eine neue Fahrt nach der gewählten einfügen (Einfg)"),
+         QStringLiteral("Die gewählte Fahrt mit der nächsten freien Routennummer kopieren (Strg+D)"),
+         QStringLiteral("Die gewählte Fahrt löschen (Entf in der Liste)")},
+        TInsertKey::InList, [this] { NewClick(); }, [this] { DuplicateClick(); }, [this] { DeleteClick(); });
 
     workspace_.Subscribe(this);
     Refresh();
@@ -270,20 +229,14 @@ void TTripsTab::UpdateActions()
     const std::int32_t trip = workspace_.SelectedTrip();
     const bool loaded = workspace_.SaveEnabled;
     const TLineList& lines = workspace_.Document.Lines;
-    const bool canNew = loaded && WhyNoNewTrip(workspace_.Index, trip) == TEntryRefusal::None;
-    const bool canDuplicate = loaded && WhyNoTripDuplicate(lines, workspace_.Index, trip) == TEntryRefusal::None;
-    const bool canDelete = loaded && WhyNoTripDelete(lines, workspace_.Index, trip) == TEntryRefusal::None;
-    newButton_->setEnabled(canNew);
-    newAction_->setEnabled(canNew);
-    duplicateButton_->setEnabled(canDuplicate);
-    duplicateAction_->setEnabled(canDuplicate);
-    deleteButton_->setEnabled(canDelete);
-    deleteAction_->setEnabled(canDelete);
+    actions_->SetEnabled(loaded && WhyNoNewTrip(workspace_.Index, trip) == TEntryRefusal::None,
+                         loaded && WhyNoTripDuplicate(lines, workspace_.Index, trip) == TEntryRefusal::None,
+                         loaded && WhyNoTripDelete(lines, workspace_.Index, trip) == TEntryRefusal::None);
 }
 
 void TTripsTab::NewClick()
 {
-    if (!newButton_->isEnabled())
+    if (!actions_->CanNew())
         return;
     workspace_.NewTrip(workspace_.SelectedTrip());
     // Typing replaces the new text at once.
@@ -294,13 +247,13 @@ void TTripsTab::NewClick()
 
 void TTripsTab::DuplicateClick()
 {
-    if (duplicateButton_->isEnabled())
+    if (actions_->CanDuplicate())
         workspace_.DuplicateTrip(workspace_.SelectedTrip());
 }
 
 void TTripsTab::DeleteClick()
 {
-    if (deleteButton_->isEnabled())
+    if (actions_->CanDelete())
         workspace_.DeleteTrip(workspace_.SelectedTrip());
 }
 

@@ -14,17 +14,16 @@
 
 #include <array>
 
-class QAction;
 class QCompleter;
 class QLabel;
 class QListWidget;
-class QPushButton;
 
 namespace velmora {
 
 class TDestinationChoices;
 class THofWorkspace;
 class TRefusalNote;
+class TSectionActions;
 class TSectionList;
 class TTripStopList;
 
@@ -62,12 +61,7 @@ private:
     QCompleter* completer_ = nullptr;
     TDestinationChoices* choices_ = nullptr;
     TTripStopList* stops_ = nullptr;
-    QPushButton* newButton_ = nullptr;
-    QPushButton* duplicateButton_ = nullptr;
-    QPushButton* deleteButton_ = nullptr;
-    QAction* newAction_ = nullptr;
-    QAction* duplicateAction_ = nullptr;
-    QAction* deleteAction_ = nullptr;
+    TSectionActions* actions_ = nullptr;
     TTypingPause pause_;
 };
 
