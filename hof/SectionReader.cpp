@@ -20,20 +20,6 @@ bool IsSectionHeader(std::string_view line)
            keyword == kHeaderStopList || keyword == kListEnd;
 }
 
-// Lines from line on that read like stop names: neither empty (once
-// trimmed) nor starting with "[".
-std::int32_t NamesBeyond(const TLineList& lines, std::int32_t line)
-{
-    std::int32_t names = 0;
-    for (; line < lines.LineCount(); ++line) {
-        const std::string_view text = lines.LineView(line);
-        if (text.starts_with('[') || Trimmed(text).empty())
-            break;
-        ++names;
-    }
-    return names;
-}
-
 } // namespace
 
 std::int32_t ReadNames(const TLineList& lines, TStopList& list)
@@ -66,7 +52,7 @@ std::int32_t ReadNames(const TLineList& lines, TStopList& list)
     }
     // Names after an empty line are not "before the first empty line".
     if (static_cast<std::uint64_t>(list.names) == *list.count && !emptyName)
-        list.beyondCount = NamesBeyond(lines, next);
+        list.beyondCount = NamesFrom(lines, next);
     return next;
 }
 
@@ -216,6 +202,18 @@ std::int32_t TSectionReader::ReadGlobalStrings(std::int32_t i)
     const std::uint64_t end =
         std::min<std::uint64_t>(static_cast<std::uint64_t>(i) + 2 + strings, static_cast<std::uint64_t>(count_));
     return static_cast<std::int32_t>(end);
+}
+
+std::int32_t NamesFrom(const TLineList& lines, std::int32_t line)
+{
+    std::int32_t names = 0;
+    for (; line < lines.LineCount(); ++line) {
+        const std::string_view text = lines.LineView(line);
+        if (text.starts_with('[') || Trimmed(text).empty())
+            break;
+        ++names;
+    }
+    return names;
 }
 
 } // namespace velmora

@@ -11,6 +11,10 @@
 
 namespace velmora {
 
+// How many lines from line on read like stop names: up to an empty line (once
+// trimmed), a line starting with "[" or the end.
+std::int32_t NamesFrom(const TLineList& lines, std::int32_t line);
+
 class TSectionReader {
 public:
     // Reads into index, which is expected to be cleared.

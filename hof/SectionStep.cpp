@@ -116,4 +116,19 @@ std::string WithTrimmedPart(std::string_view line, std::string_view text)
     return std::string(text) + std::string(line.substr(Trimmed(line).size()));
 }
 
+THistoryStep InsertSectionLines(TLineList& lines, THofIndex& index, std::int32_t position,
+                                std::vector<std::string> inserted, const TSectionChange& sections, bool rebuild)
+{
+    THistoryStep step;
+    TIndexChange change;
+    change.line = position;
+    change.lineDelta = static_cast<std::int32_t>(inserted.size());
+    change.rebuild = rebuild || (position >= lines.LineCount() && RunsToTheEnd(lines, index));
+    change.sections = sections;
+    step.changes.push_back(TLineChange{position, {}, std::move(inserted)});
+    step.index = std::move(change);
+    ApplyNewStep(lines, index, step);
+    return step;
+}
+
 } // namespace velmora

@@ -26,6 +26,12 @@ bool IsPlainName(std::string_view text);
 // up to such a header, turns into one that reads the file again.
 void ApplyNewStep(TLineList& lines, THofIndex& index, THistoryStep& step);
 
+// The lines inserted at position as a new step, applied: sections says
+// which stop or trip they make. A step at the end of a file whose last
+// section runs up to it reads the file again.
+THistoryStep InsertSectionLines(TLineList& lines, THofIndex& index, std::int32_t position,
+                                std::vector<std::string> inserted, const TSectionChange& sections, bool rebuild);
+
 // Whether removing count lines from first on lets a line of text run on into
 // the text behind it: a width guide or a stop list would then take it.
 bool JoinsText(const TLineList& lines, std::int32_t first, std::int32_t count);

@@ -44,19 +44,10 @@ bool TextAt(const TLineList& lines, std::int32_t position)
 THistoryStep InsertStopLines(TLineList& lines, THofIndex& index, std::int32_t position,
                              std::vector<std::string> inserted, std::int32_t stop, const TBusStop& place, bool rebuild)
 {
-    THistoryStep step;
-    TIndexChange change;
-    change.line = position;
-    change.lineDelta = static_cast<std::int32_t>(inserted.size());
-    change.rebuild = rebuild || (position >= lines.LineCount() && RunsToTheEnd(lines, index));
     TSectionChange sections;
     sections.stop = stop;
     sections.insertedStop = place;
-    change.sections = sections;
-    step.changes.push_back(TLineChange{position, {}, std::move(inserted)});
-    step.index = std::move(change);
-    ApplyNewStep(lines, index, step);
-    return step;
+    return InsertSectionLines(lines, index, position, std::move(inserted), sections, rebuild);
 }
 
 // A block after the stop or destination at position: an empty line, the

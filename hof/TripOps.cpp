@@ -2,6 +2,7 @@
 
 #include "EntryExtent.h"
 #include "ListRow.h"
+#include "SectionReader.h"
 #include "SectionStep.h"
 #include "StopTripIndex.h"
 
@@ -60,19 +61,6 @@ std::optional<std::uint64_t> CodeValue(std::string_view code)
     return NumberOf(code);
 }
 
-// Names that follow line on: up to an empty line, a line starting with "[" or the end.
-std::int32_t NamesFrom(const TLineList& lines, std::int32_t line)
-{
-    std::int32_t names = 0;
-    for (; line < lines.LineCount(); ++line) {
-        const std::string_view text = lines.LineView(line);
-        if (text.starts_with('[') || Trimmed(text).empty())
-            break;
-        ++names;
-    }
-    return names;
-}
-
 std::int32_t ListedNames(const TStopList& list)
 {
     return list.names + list.beyondCount;
@@ -81,21 +69,12 @@ std::int32_t ListedNames(const TStopList& list)
 THistoryStep InsertTripLines(TLineList& lines, THofIndex& index, std::int32_t position,
                              std::vector<std::string> inserted, std::int32_t trip, TTripWithStops record, bool rebuild)
 {
-    THistoryStep step;
-    TIndexChange change;
-    change.line = position;
-    change.lineDelta = static_cast<std::int32_t>(inserted.size());
-    change.rebuild = rebuild || (position >= lines.LineCount() && RunsToTheEnd(lines, index));
     TSectionChange sections;
     sections.trip = trip;
-    sections.insertedTrip = record;
+    sections.insertedTrip = std::move(record);
     // Its names end where the lines after it begin: read them as the scan does.
     sections.rereadTrip = trip;
-    change.sections = sections;
-    step.changes.push_back(TLineChange{position, {}, std::move(inserted)});
-    step.index = std::move(change);
-    ApplyNewStep(lines, index, step);
-    return step;
+    return InsertSectionLines(lines, index, position, std::move(inserted), sections, rebuild);
 }
 
 // The trip's record moved to a copy whose header is at header.
