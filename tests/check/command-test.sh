@@ -11,24 +11,8 @@
 # cannot exist there.
 set -euo pipefail
 
-check=$(realpath "$1")
-runner=${2:-}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# run FILE...: the output in $work/out and $work/err, the exit status in $status.
-run() {
-  status=0
-  $runner "$check" "$@" >"$work/raw-out" 2>"$work/raw-err" || status=$?
-  tr -d '\r' <"$work/raw-out" >"$work/out"
-  # Wine's own notes on standard error are not the program's.
-  grep -v -e '^wine: ' -e ':fixme:' -e ':err:' "$work/raw-err" | tr -d '\r' >"$work/err" || true
-}
+# shellcheck source=../support/command.sh
+. "$(dirname "$0")/../support/command.sh" "$1" "${2:-}"
 
 crlf() { printf '%s\r\n' "$@"; }
 

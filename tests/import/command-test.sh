@@ -11,25 +11,9 @@
 # in CR LF, as a Windows console program's do.
 set -euo pipefail
 
-import=$(realpath "$1")
-runner=${2:-}
+# shellcheck source=../support/command.sh
+. "$(dirname "$0")/../support/command.sh" "$1" "${2:-}"
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# run ARG...: the output in $work/out and $work/err, the exit status in $status.
-run() {
-  status=0
-  $runner "$import" "$@" >"$work/raw-out" 2>"$work/raw-err" || status=$?
-  tr -d '\r' <"$work/raw-out" >"$work/out"
-  # Wine's own notes on standard error are not the program's.
-  grep -v -e '^wine: ' -e ':fixme:' -e ':err:' "$work/raw-err" | tr -d '\r' >"$work/err" || true
-}
 
 cd "$work"
 cp -r "$here/Karte" Karte

@@ -101,13 +101,6 @@ bool Enabled(const char* name)
     return Control<QPushButton>(FrmMain, name)->isEnabled();
 }
 
-// Presses a key on the control that has the focus in the main window.
-void Press(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    control->setFocus();
-    QTest::keyClick(control, key, modifiers);
-}
-
 class Fixture : public TSampleFixture {
 public:
     Fixture() : TSampleFixture(kSample)

@@ -135,12 +135,6 @@ void ClickRow(QListWidget* list, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
 }
 
-void Press(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    control->setFocus();
-    QTest::keyClick(control, key, modifiers);
-}
-
 // The sample loaded, the window open on its stops, active.
 class Fixture : public TSampleFixture {
 public:

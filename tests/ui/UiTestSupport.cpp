@@ -61,6 +61,12 @@ void Click(QWidget* window, const char* name)
         QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
 }
 
+void Press(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    control->setFocus();
+    QTest::keyClick(control, key, modifiers);
+}
+
 void TypeText(QWidget* control, const QString& text)
 {
     for (const char32_t character : text.toUcs4())

@@ -75,6 +75,10 @@ void SelectRow(int row);
 // other control.
 void Click(QWidget* window, const char* name);
 
+// Presses a key on the control, given the focus first as a user's click
+// gives it.
+void Press(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
 // Types the text into the control key by key; unlike QTest::keyClicks it
 // takes any character.
 void TypeText(QWidget* control, const QString& text);
