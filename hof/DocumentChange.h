@@ -21,6 +21,7 @@ struct TDocumentChange {
         Removed,  // one entry went, from entry
         Rebuilt,  // the entries may have changed in any way
         Selected, // only the selection moved; the file is as it was
+        Recoded,  // the texts are shown in another code page; no byte changed
     };
     TKind kind = TKind::Selected;
     // Which kind of entry changed (or, for Selected, whose selection moved).
@@ -41,7 +42,7 @@ struct TDocumentChange {
     bool modified = false;
 
     // Whether the bytes of the document may have changed.
-    bool ChangesBytes() const { return kind != TKind::Saved && kind != TKind::Selected; }
+    bool ChangesBytes() const { return kind != TKind::Saved && kind != TKind::Selected && kind != TKind::Recoded; }
     // Whether entries of this kind came, went or were read anew, so that a
     // list of them must follow.
     bool ChangesEntries(TSubject of = TSubject::Destination) const

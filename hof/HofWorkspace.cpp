@@ -83,6 +83,14 @@ void THofWorkspace::Load(const std::filesystem::path& file, const TChunkReader& 
     Announce(TDocumentChange::TKind::Loaded, -1);
 }
 
+void THofWorkspace::SetCodePage(TCodePage page)
+{
+    if (page == CodePage)
+        return;
+    CodePage = page;
+    Announce(TDocumentChange::TKind::Recoded, -1);
+}
+
 void THofWorkspace::NewFile()
 {
     TLineList lines = NewFileLines();

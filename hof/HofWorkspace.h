@@ -52,6 +52,9 @@ public:
     // never been saved, so it counts as unsaved from the start; LoadedFile
     // and the save dialog's name are kNewFileName with ".hof", a name only.
     void NewFile();
+    // Shows the texts in another code page: announced as Recoded, no step
+    // of the history, no byte changed.
+    void SetCodePage(TCodePage page);
 
     // A change that a model operation outside the workspace makes (the
     // import of a map's timetable): operation changes Document.Lines and
@@ -163,7 +166,8 @@ public:
     TEntryEditor Editor;
 
     // How the texts are shown and typed: decided by each load from the
-    // file's bytes, switched by the user; it never changes a byte.
+    // file's bytes, switched by the user with SetCodePage; it never changes
+    // a byte.
     TCodePage CodePage = TCodePage::Western1252;
     std::filesystem::path LoadedFile;   // Edit1
     bool SaveEnabled = false;           // Button5: a load has run (the one "file loaded" flag)

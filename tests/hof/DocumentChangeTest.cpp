@@ -109,6 +109,28 @@ TEST_F(DocumentChange, EachOperationIsAnnouncedOnceWithWhatItDid)
     EXPECT_EQ(change.selected, 1);
 }
 
+TEST_F(DocumentChange, ACodePageSwitchIsAnnouncedOnceAndChangesNoByteNorTheHistory)
+{
+    workspace.Select(1);
+    recorder.changes.clear();
+    const std::string before = workspace.Document.Lines.Text();
+    workspace.SetCodePage(TCodePage::Central1250);
+    const TDocumentChange change = recorder.Only();
+    EXPECT_EQ(change.kind, TKind::Recoded);
+    EXPECT_EQ(change.selected, 1);
+    EXPECT_FALSE(change.ChangesBytes());
+    EXPECT_FALSE(change.modified || change.canUndo);
+    EXPECT_EQ(workspace.CodePage, TCodePage::Central1250);
+    EXPECT_EQ(workspace.Document.Lines.Text(), before);
+    // The page shown already: nothing to announce.
+    workspace.SetCodePage(TCodePage::Central1250);
+    EXPECT_TRUE(recorder.changes.empty());
+    // A load decides the page anew.
+    workspace.Load(folder / "a.hof");
+    EXPECT_EQ(recorder.Only().kind, TKind::Loaded);
+    EXPECT_EQ(workspace.CodePage, TCodePage::Western1252);
+}
+
 TEST_F(DocumentChange, AFreshChangeAfterUndoingEverythingLeavesNothingToRedo)
 {
     workspace.Select(0);

@@ -21,7 +21,8 @@ using namespace velmora::uitest;
 namespace {
 
 // Windows-1250: "Přístav" with the code "Ř1" (no number: a finding that
-// quotes it), "Nádraží" with the code 2.
+// quotes it), "Nádraží" with the code 2; the bus stop "Přístav" and a trip
+// that calls there.
 const QByteArray kCzech = CrLfLines({"[addterminus]",
                                      "\xD8"
                                      "1",
@@ -46,7 +47,22 @@ const QByteArray kCzech = CrLfLines({"[addterminus]",
                                      "",
                                      "",
                                      "",
-                                     ""});
+                                     "",
+                                     "[addbusstop]",
+                                     "P\xF8\xEDstav",
+                                     "P\xD8\xCDSTAV",
+                                     "P\xF8\xEDstav",
+                                     "",
+                                     "P\xF8\xEDstav",
+                                     "",
+                                     "[infosystem_trip]",
+                                     "1",
+                                     "Trasa",
+                                     "2",
+                                     "1",
+                                     "[infosystem_busstop_list]",
+                                     "1",
+                                     "P\xF8\xEDstav"});
 
 QComboBox* CodePageBox()
 {
@@ -95,6 +111,7 @@ private slots:
     void CzechFileShownInItsCodePageAndSwitched();
     void TypedLettersBecomeTheCodePagesBytes();
     void LettersWithoutByteAreNamed();
+    void TheStopsAndTripsWindowFollowsASwitch();
 };
 
 void CodePageWindowTest::CzechFileShownInItsCodePageAndSwitched()
@@ -179,6 +196,30 @@ void CodePageWindowTest::LettersWithoutByteAreNamed()
     QCOMPARE(Note()->text(), QStringLiteral("„ř“, „ł“ gibt es im Zeichensatz Westeuropäisch (1252) nicht"));
     QVERIFY(Note()->isVisible());
     QCOMPARE(ListRow(1), before + QStringLiteral("x--"));
+}
+
+void CodePageWindowTest::TheStopsAndTripsWindowFollowsASwitch()
+{
+    TSampleFixture fixture(kCzech);
+    fixture.LoadSample();
+    Click(FrmMain, "StopsTripsButton");
+    auto* window = FrmMain->findChild<QWidget*>(QStringLiteral("StopsTripsWindow"));
+    QVERIFY(window != nullptr);
+    auto* stops = Control<QListWidget>(window, "StopList");
+    FrmMain->Workspace.SelectStop(0);
+    FrmMain->Workspace.SelectTrip(0);
+    QCOMPARE(stops->item(0)->text(), QStringLiteral("Přístav"));
+    QCOMPARE(Control<QLineEdit>(window, "StopField1")->text(), QStringLiteral("PŘÍSTAV"));
+    QCOMPARE(Control<QListWidget>(window, "TripStops")->item(0)->text(), QStringLiteral("Přístav"));
+
+    ChooseCodePage(0);
+    QCOMPARE(stops->item(0)->text(), QStringLiteral("Pøístav"));
+    QCOMPARE(Control<QLineEdit>(window, "StopField1")->text(), QStringLiteral("PØÍSTAV"));
+    QCOMPARE(Control<QListWidget>(window, "TripStops")->item(0)->text(), QStringLiteral("Pøístav"));
+    // The selection stays where it was, and no byte changed.
+    QCOMPARE(FrmMain->Workspace.SelectedStop(), 0);
+    QCOMPARE(FrmMain->Workspace.SelectedTrip(), 0);
+    QVERIFY(!FrmMain->Workspace.IsModified());
 }
 
 QTEST_MAIN(CodePageWindowTest)

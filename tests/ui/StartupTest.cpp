@@ -73,7 +73,6 @@ void StartupTest::IntroIsOnScreenTransparentBeforeTheMainWindowExists()
         void EnableMainAndHide(QWidget*) override {}
         void SecondaryClosed(const QWidget*) override {}
         void ShowStopsAndTrips(TSubject, bool) override {}
-        void CodePageSwitched() override {}
         void Help() override {}
         void LoadSettings() override {}
         TSettings& Settings() override { return settings; }

@@ -74,6 +74,9 @@ void TCheckButton::DocumentChanged(const TDocumentChange& change)
         button_->setEnabled(workspace_.SaveEnabled);
     if (change.ChangesBytes())
         ScheduleCheck();
+    // The findings quote the file's texts in the code page shown.
+    else if (change.kind == TDocumentChange::TKind::Recoded)
+        Recheck();
 }
 
 void TCheckButton::ScheduleCheck()

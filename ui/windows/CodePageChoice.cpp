@@ -5,7 +5,6 @@
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Style.h"
-#include "ui/windows/DestinationList.h"
 #include "ui/windows/EntryPanel.h"
 
 #include "hof/GermanTexts.h"
@@ -21,9 +20,8 @@ constexpr TCodePage kPages[] = {TCodePage::Western1252, TCodePage::Central1250};
 
 } // namespace
 
-TCodePageChoice::TCodePageChoice(QWidget* window, THofWorkspace& workspace, TEntryPanel& panel, TDestinationList& list,
-                                 std::function<void()> changed)
-    : QObject(window), workspace_(workspace), panel_(panel), list_(list), changed_(std::move(changed))
+TCodePageChoice::TCodePageChoice(QWidget* window, THofWorkspace& workspace, TEntryPanel& panel)
+    : QObject(window), workspace_(workspace), panel_(panel)
 {
     QLabel* label =
         MakeLabel(window, QStringLiteral("LabelCodePage"), QStringLiteral("Zeichensatz:"), ArialFont(13), 138, 330);
@@ -38,26 +36,28 @@ TCodePageChoice::TCodePageChoice(QWidget* window, THofWorkspace& workspace, TEnt
                                     "Byte, wie sie ist."));
     // Only the user's choice switches; the box set by a load does not.
     connect(box_, &QComboBox::activated, this, [this](int index) { RunGuarded([this, index] { Choose(index); }); });
+    workspace_.Subscribe(this);
 }
 
-void TCodePageChoice::ShowLoaded()
+TCodePageChoice::~TCodePageChoice()
 {
+    workspace_.Unsubscribe(this);
+}
+
+void TCodePageChoice::DocumentChanged(const TDocumentChange& change)
+{
+    using TKind = TDocumentChange::TKind;
+    if (change.kind != TKind::Loaded && change.kind != TKind::Recoded)
+        return;
     const QSignalBlocker blocker(box_);
     box_->setCurrentIndex(workspace_.CodePage == TCodePage::Central1250 ? 1 : 0);
-    // The list is filled after the load in this code page already.
     panel_.SetCodePage(workspace_.CodePage);
 }
 
 void TCodePageChoice::Choose(int index)
 {
-    if (index < 0 || index >= static_cast<int>(std::size(kPages)) || kPages[index] == workspace_.CodePage)
-        return;
-    workspace_.CodePage = kPages[index];
-    panel_.SetCodePage(workspace_.CodePage);
-    for (int entry = 0; entry < workspace_.Index.Count(); ++entry)
-        list_.RefreshName(entry);
-    list_.Filter(list_.FilterText());
-    changed_();
+    if (index >= 0 && index < static_cast<int>(std::size(kPages)))
+        workspace_.SetCodePage(kPages[index]);
 }
 
 } // namespace velmora

@@ -1,42 +1,39 @@
 #pragma once
 // The code page of the loaded file, under the path of step 1: what the
-// load decided, and the user's choice in its place. A switch shows the
-// fields, the list and the findings in the other code page and changes no
-// byte of the file.
+// load decided, and the user's choice in its place. A switch goes to the
+// workspace, which announces it: every view then shows its texts in the
+// other code page. No byte of the file changes.
 
+#include "hof/DocumentChange.h"
 #include "hof/HofWorkspace.h"
 
 #include <QObject>
-
-#include <functional>
 
 class QComboBox;
 class QWidget;
 
 namespace velmora {
 
-class TDestinationList;
 class TEntryPanel;
 
-class TCodePageChoice : public QObject {
+class TCodePageChoice : public QObject, public TDocumentObserver {
     Q_OBJECT
 public:
-    // changed runs after a switch, once the fields and the list show it.
-    TCodePageChoice(QWidget* window, THofWorkspace& workspace, TEntryPanel& panel, TDestinationList& list,
-                    std::function<void()> changed);
+    TCodePageChoice(QWidget* window, THofWorkspace& workspace, TEntryPanel& panel);
+    ~TCodePageChoice() override;
+    TCodePageChoice(const TCodePageChoice&) = delete;
+    TCodePageChoice& operator=(const TCodePageChoice&) = delete;
 
-    // After a load: the box, the fields and the list show the code page the
-    // load decided.
-    void ShowLoaded();
     QComboBox* Box() const { return box_; }
+
+    // After a load or a switch, the box and the fields show the code page.
+    void DocumentChanged(const TDocumentChange& change) override;
 
 private:
     void Choose(int index);
 
     THofWorkspace& workspace_;
     TEntryPanel& panel_;
-    TDestinationList& list_;
-    std::function<void()> changed_;
     QComboBox* box_ = nullptr;
 };
 

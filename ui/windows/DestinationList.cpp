@@ -53,6 +53,11 @@ void TDestinationList::DocumentChanged(const TDocumentChange& change)
         case TKind::Inserted: AddRow(change.entry, change.entry); break;
         case TKind::Removed: delete list_->takeItem(change.entry); break;
         case TKind::Edited: RefreshName(change.entry); break;
+        case TKind::Recoded:
+            for (int entry = 0; entry < list_->count(); ++entry)
+                RefreshName(entry);
+            Filter(filter_);
+            break;
         case TKind::Saved:
         case TKind::Selected: break;
         }

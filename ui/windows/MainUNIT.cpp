@@ -98,10 +98,7 @@ TFrmMain::TFrmMain(TWindowLinks& links)
     check_ = new TCheckButton(this, Workspace);
     connect(check_, &TCheckButton::entryChosen, this,
             [this](int entry) { RunGuarded([this, entry] { SelectEntry(entry); }); });
-    codePageChoice_ = new TCodePageChoice(this, Workspace, *entryPanel_, *destinations_, [this] {
-        check_->Recheck();
-        links_.CodePageSwitched();
-    });
+    codePageChoice_ = new TCodePageChoice(this, Workspace, *entryPanel_);
     connect(check_, &TCheckButton::sectionChosen, this, [this](int subject, bool destinationField) {
         RunGuarded([this, subject, destinationField] {
             links_.ShowStopsAndTrips(static_cast<TSubject>(subject), destinationField);
@@ -517,7 +514,6 @@ void TFrmMain::DocumentChanged(const TDocumentChange& change)
     using TKind = TDocumentChange::TKind;
     if (change.kind == TKind::Loaded) {
         Edit1->setText(PathToQString(Workspace.LoadedFile));
-        codePageChoice_->ShowLoaded();
         Button5->setEnabled(Workspace.SaveEnabled);
     }
     if (change.kind == TKind::Saved) {

@@ -161,7 +161,7 @@ void TSectionList::ShowSelected(std::int32_t item)
 void TSectionList::DocumentChanged(const TDocumentChange& change)
 {
     using TKind = TDocumentChange::TKind;
-    if (change.kind == TKind::Loaded || change.kind == TKind::Rebuilt) {
+    if (change.kind == TKind::Loaded || change.kind == TKind::Rebuilt || change.kind == TKind::Recoded) {
         Fill();
         return;
     }

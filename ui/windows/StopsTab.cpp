@@ -162,8 +162,8 @@ void TStopsTab::DocumentChanged(const TDocumentChange& change)
     using TKind = TDocumentChange::TKind;
     // A destination's edits, its coming and going and a save leave every
     // stop and trip as it reads.
-    if (change.kind == TKind::Saved ||
-        (change.subject == TSubject::Destination && change.kind != TKind::Loaded && change.kind != TKind::Rebuilt))
+    if (change.kind == TKind::Saved || (change.subject == TSubject::Destination && change.kind != TKind::Loaded &&
+                                        change.kind != TKind::Rebuilt && change.kind != TKind::Recoded))
         return;
     ShowStop();
     UpdateActions();
@@ -189,6 +189,8 @@ void TStopsTab::ShowStop()
     QStringList reasons;
     for (std::size_t field = 0; field < fields_.size(); ++field) {
         QLineEdit* edit = fields_[field].edit;
+        // Before the text: the validator keeps only what its code page has.
+        fields_[field].validator->SetCodePage(workspace_.CodePage);
         if (stop < 0) {
             ShowFieldText(edit, QString());
             SetFieldReadOnly(edit, true);
@@ -204,7 +206,6 @@ void TStopsTab::ShowStop()
             reasons << RefusalOf(why);
         const bool row = workspace_.Index.Sections().Stops()[static_cast<std::size_t>(stop)].form == TStopForm::ListRow;
         fields_[field].validator->SetTabsRefused(row);
-        fields_[field].validator->SetCodePage(workspace_.CodePage);
     }
     ShowReasons(note_, reasons);
     ShowTrips(stop < 0 ? std::string() : std::string(workspace_.Index.Sections().IdentifierAt(lines, stop)));

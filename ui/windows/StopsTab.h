@@ -39,12 +39,12 @@ public:
     void DuplicateClick();
     void DeleteClick();
     void RenameEverywhereClick();
-    // Everything shown anew (the code page was switched).
-    void Refresh();
 
     void DocumentChanged(const TDocumentChange& change) override;
 
 private:
+    // Everything shown anew.
+    void Refresh();
     QStringList RowTexts(std::int32_t stop) const;
     void MakeFields(std::int32_t strings);
     void TakeField(std::size_t field);

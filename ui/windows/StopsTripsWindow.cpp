@@ -135,17 +135,11 @@ void TStopsTripsWindow::ImportTimetableClick()
     preview->show();
 }
 
-void TStopsTripsWindow::CodePageSwitched()
-{
-    stops_->Refresh();
-    trips_->Refresh();
-}
-
 void TStopsTripsWindow::DocumentChanged(const TDocumentChange& change)
 {
     // A change to a stop or trip shows where it was made; typing stays in
     // its own tab anyway.
-    if (change.kind != TDocumentChange::TKind::Saved)
+    if (change.kind != TDocumentChange::TKind::Saved && change.kind != TDocumentChange::TKind::Recoded)
         ShowTab(change.subject);
 }
 

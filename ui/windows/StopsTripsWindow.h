@@ -40,8 +40,6 @@ public:
     TTripsTab& Trips() const { return *trips_; }
     QTabWidget* Tabs() const { return tabs_; }
     QPushButton* ImportButton() const { return importButton_; }
-    // The texts anew, in the code page now chosen.
-    void CodePageSwitched();
 
     void DocumentChanged(const TDocumentChange& change) override;
 

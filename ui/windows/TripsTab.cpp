@@ -152,10 +152,12 @@ void TTripsTab::DocumentChanged(const TDocumentChange& change)
     using TKind = TDocumentChange::TKind;
     if (change.kind == TKind::Saved)
         return;
-    if (change.ChangesEntries(TSubject::Stop) || (change.subject == TSubject::Stop && change.kind == TKind::Edited))
+    if (change.ChangesEntries(TSubject::Stop) || (change.subject == TSubject::Stop && change.kind == TKind::Edited) ||
+        change.kind == TKind::Recoded)
         stops_->StopsChanged();
     // A destination's edits change only the name beside "Ziel".
-    if (change.subject == TSubject::Destination && change.kind != TKind::Loaded && change.kind != TKind::Rebuilt) {
+    if (change.subject == TSubject::Destination && change.kind != TKind::Loaded && change.kind != TKind::Rebuilt &&
+        change.kind != TKind::Recoded) {
         if (change.ChangesBytes())
             ShowDestinationName();
         return;

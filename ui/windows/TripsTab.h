@@ -41,11 +41,12 @@ public:
     void NewClick();
     void DuplicateClick();
     void DeleteClick();
-    void Refresh();
 
     void DocumentChanged(const TDocumentChange& change) override;
 
 private:
+    // Everything shown anew.
+    void Refresh();
     QStringList RowTexts(std::int32_t trip) const;
     void TakeField(TTripField field);
     void ShowTrip();

@@ -121,12 +121,6 @@ void TVelmoraApp::ShowStopsAndTrips(TSubject tab, bool destinationField)
     stopsTrips_->ShowBeside(*main_, tab, destinationField);
 }
 
-void TVelmoraApp::CodePageSwitched()
-{
-    if (stopsTrips_)
-        stopsTrips_->CodePageSwitched();
-}
-
 void TVelmoraApp::Help()
 {
     // Straight to the handler: the main window's button may be disabled.

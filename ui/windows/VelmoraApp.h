@@ -50,7 +50,6 @@ public:
     void EnableMainAndHide(QWidget* secondary) override;
     void SecondaryClosed(const QWidget* closing) override;
     void ShowStopsAndTrips(TSubject tab, bool destinationField) override;
-    void CodePageSwitched() override;
     void Help() override;
     void LoadSettings() override;
     TSettings& Settings() override { return settings_; }

@@ -38,8 +38,6 @@ public:
     // on the tab of that subject (Destination: the tab shown last), for a
     // trip's destination with "Ziel" focused.
     virtual void ShowStopsAndTrips(TSubject tab, bool destinationField) = 0;
-    // The user switched the code page: every window shows its texts anew.
-    virtual void CodePageSwitched() = 0;
 
     // The main window's "Hilfe", which the other windows' "Hilfe" run; it
     // runs while the main window is disabled too.
