@@ -6,12 +6,13 @@
 namespace velmora {
 namespace {
 
-std::string FolderFaultText(TTimetableFolderFault fault, const std::filesystem::path& folder, const std::string& reason)
+std::string FolderFaultText(TTimetableFolderFault fault, const std::filesystem::path& folder, std::error_code code)
 {
     switch (fault) {
     case TTimetableFolderFault::Missing: return texts::TimetableFolderMissing(folder);
     case TTimetableFolderFault::NotAFolder: return texts::TimetableNotAFolder(folder);
-    case TTimetableFolderFault::Unreadable: return texts::TimetableFolderUnreadable(folder, reason);
+    case TTimetableFolderFault::Unreadable:
+        return texts::TimetableFolderUnreadable(folder, texts::ReadFailureReason(code));
     case TTimetableFolderFault::NoTimetable: return texts::NoTimetableInFolder(folder);
     case TTimetableFolderFault::OutsideFolder: return texts::TimetableFolderOutside(folder);
     }
@@ -21,15 +22,15 @@ std::string FolderFaultText(TTimetableFolderFault fault, const std::filesystem::
 } // namespace
 
 ETimetableFolderError::ETimetableFolderError(TTimetableFolderFault fault, const std::filesystem::path& folder,
-                                             const std::string& reason)
-    : EVelmoraError(FolderFaultText(fault, folder, reason)), fault_(fault)
+                                             std::error_code code)
+    : EVelmoraError(FolderFaultText(fault, folder, code)), fault_(fault)
 {
 }
 
 std::string ProblemText(const TTimetableProblem& problem)
 {
     switch (problem.fault) {
-    case TTimetableFault::Unreadable: return texts::TimetableFileUnreadable(problem.detail);
+    case TTimetableFault::Unreadable: return texts::TimetableFileUnreadable(texts::ReadFailureReason(problem.code));
     case TTimetableFault::NotARegularFile: return texts::TimetableNotARegularFile();
     case TTimetableFault::TooLarge: return texts::TimetableFileTooLarge(kLargestTimetableFile >> 20);
     case TTimetableFault::OutsideFolder: return texts::TimetableFileOutside();

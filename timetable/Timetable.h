@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -27,7 +29,7 @@ struct TTimetableTrip {
 
 // What made a timetable file, or part of one, unreadable.
 enum class TTimetableFault {
-    Unreadable,       // the system refused (detail: its reason, UTF-8)
+    Unreadable,       // the system refused (code: its reason)
     NotARegularFile,  // a folder, device or pipe under a timetable's name
     TooLarge,         // above kLargestTimetableFile
     OutsideFolder,    // a link to a file outside the folder given
@@ -45,10 +47,18 @@ enum class TTimetableFault {
 };
 
 struct TTimetableProblem {
+    TTimetableProblem() = default;
+    TTimetableProblem(std::filesystem::path inFile, std::int32_t atLine, TTimetableFault why, std::string what = {},
+                      std::error_code systemCode = {})
+        : file(std::move(inFile)), line(atLine), fault(why), detail(std::move(what)), code(systemCode)
+    {
+    }
+
     std::filesystem::path file; // its name in the timetable folder
     std::int32_t line = 0;      // counted from 1; 0 for the whole file
     TTimetableFault fault = TTimetableFault::Unreadable;
     std::string detail;
+    std::error_code code; // the system's, where it refused
     bool operator==(const TTimetableProblem&) const = default;
 };
 
@@ -69,8 +79,8 @@ enum class TTimetableFolderFault {
 
 class ETimetableFolderError : public EVelmoraError {
 public:
-    ETimetableFolderError(TTimetableFolderFault fault, const std::filesystem::path& folder,
-                          const std::string& reason = {});
+    // code: why the system refused, for Unreadable.
+    ETimetableFolderError(TTimetableFolderFault fault, const std::filesystem::path& folder, std::error_code code = {});
     TTimetableFolderFault Fault() const { return fault_; }
 
 private:

@@ -52,7 +52,7 @@ std::vector<fs::directory_entry> EntriesOf(const fs::path& folder)
     for (; !error && it != fs::directory_iterator(); it.increment(error))
         entries.push_back(*it);
     if (error)
-        throw ETimetableFolderError(TTimetableFolderFault::Unreadable, folder, texts::ReadFailureReason(error));
+        throw ETimetableFolderError(TTimetableFolderFault::Unreadable, folder, error);
     return entries;
 }
 
@@ -78,12 +78,12 @@ TTimetableFolder::TTimetableFolder(const fs::path& given)
     if (status.type() == fs::file_type::not_found)
         throw ETimetableFolderError(TTimetableFolderFault::Missing, given);
     if (error)
-        throw ETimetableFolderError(TTimetableFolderFault::Unreadable, given, texts::ReadFailureReason(error));
+        throw ETimetableFolderError(TTimetableFolderFault::Unreadable, given, error);
     if (!fs::is_directory(status))
         throw ETimetableFolderError(TTimetableFolderFault::NotAFolder, given);
     root_ = fs::canonical(given, error);
     if (error)
-        throw ETimetableFolderError(TTimetableFolderFault::Unreadable, given, texts::ReadFailureReason(error));
+        throw ETimetableFolderError(TTimetableFolderFault::Unreadable, given, error);
 
     path_ = given;
     std::vector<fs::directory_entry> entries = EntriesOf(given);
@@ -114,31 +114,37 @@ TTimetableFolder::TTimetableFolder(const fs::path& given)
 
 std::optional<std::string> TTimetableFolder::Read(const fs::path& file, std::vector<TTimetableProblem>& problems) const
 {
-    const auto refuse = [&](TTimetableFault fault, std::string detail = {}) {
-        problems.push_back(TTimetableProblem{file, 0, fault, std::move(detail)});
+    const auto refuse = [&](TTimetableFault fault, std::error_code code = {}, std::string detail = {}) {
+        problems.push_back(TTimetableProblem{file, 0, fault, std::move(detail), code});
         return std::nullopt;
     };
     std::error_code error;
     const fs::path resolved = fs::canonical(path_ / file, error);
     if (error)
-        return refuse(TTimetableFault::Unreadable, texts::ReadFailureReason(error));
+        return refuse(TTimetableFault::Unreadable, error);
     if (!Within(root_, resolved))
         return refuse(TTimetableFault::OutsideFolder);
     const fs::file_status status = fs::status(resolved, error);
     if (error)
-        return refuse(TTimetableFault::Unreadable, texts::ReadFailureReason(error));
+        return refuse(TTimetableFault::Unreadable, error);
     if (!fs::is_regular_file(status))
         return refuse(TTimetableFault::NotARegularFile);
     const std::uintmax_t size = fs::file_size(resolved, error);
     if (!error && size > kLargestTimetableFile)
-        return refuse(TTimetableFault::TooLarge, std::to_string(size));
+        return refuse(TTimetableFault::TooLarge, {}, std::to_string(size));
     try {
         return ReadWholeFile(resolved, ReadChunkFromFile, kLargestTimetableFile);
     } catch (const EFileRefused& refused) {
         // It changed between the look and the read (grew, or was replaced).
-        return refuse(TTimetableFault::Unreadable, refused.what());
+        switch (refused.Refusal().why) {
+        case TLoadRefusal::TWhy::TooLarge:
+            return refuse(TTimetableFault::TooLarge, {}, std::to_string(refused.Refusal().size));
+        case TLoadRefusal::TWhy::IsAFolder:
+        case TLoadRefusal::TWhy::NotARegularFile: return refuse(TTimetableFault::NotARegularFile);
+        default: return refuse(TTimetableFault::Unreadable, refused.Refusal().code);
+        }
     } catch (const EFOpenError& failure) {
-        return refuse(TTimetableFault::Unreadable, texts::ReadFailureReason(failure.Code()));
+        return refuse(TTimetableFault::Unreadable, failure.Code());
     }
 }
 
