@@ -67,11 +67,12 @@ std::int32_t ListedNames(const TStopList& list)
 }
 
 THistoryStep InsertTripLines(TLineList& lines, THofIndex& index, std::int32_t position,
-                             std::vector<std::string> inserted, std::int32_t trip, TTripWithStops record, bool rebuild)
+                             std::vector<std::string> inserted, std::int32_t trip, const TTripWithStops& record,
+                             bool rebuild)
 {
     TSectionChange sections;
     sections.trip = trip;
-    sections.insertedTrip = std::move(record);
+    sections.insertedTrip = record;
     // Its names end where the lines after it begin: read them as the scan does.
     sections.rereadTrip = trip;
     return InsertSectionLines(lines, index, position, std::move(inserted), sections, rebuild);

@@ -115,7 +115,7 @@ TTimetableFolder::TTimetableFolder(const fs::path& given)
 std::optional<std::string> TTimetableFolder::Read(const fs::path& file, std::vector<TTimetableProblem>& problems) const
 {
     const auto refuse = [&](TTimetableFault fault, std::error_code code = {}, std::string detail = {}) {
-        problems.push_back(TTimetableProblem{file, 0, fault, std::move(detail), code});
+        problems.emplace_back(file, 0, fault, std::move(detail), code);
         return std::nullopt;
     };
     std::error_code error;

@@ -26,7 +26,7 @@ std::string_view Cut(const TLineList& lines, std::int32_t position)
 void Report(std::vector<TTimetableProblem>& problems, const std::filesystem::path& file, std::int32_t position,
             TTimetableFault fault, std::string detail = {})
 {
-    problems.push_back(TTimetableProblem{file, position + 1, fault, std::move(detail)});
+    problems.emplace_back(file, position + 1, fault, std::move(detail));
 }
 
 // Whether the count lines after position exist and none of them starts a
@@ -85,7 +85,7 @@ TParsedTrip ParseTrip(const TLineList& lines, const std::filesystem::path& file,
     while (header < lines.LineCount() && Cut(lines, header) != kTripRecord)
         ++header;
     if (header == lines.LineCount()) {
-        problems.push_back(TTimetableProblem{file, 0, TTimetableFault::NoTrip, {}});
+        problems.emplace_back(file, 0, TTimetableFault::NoTrip);
         return parsed;
     }
     // The track (which may be empty), the terminus and the line.

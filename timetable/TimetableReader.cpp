@@ -22,8 +22,7 @@ std::optional<TLineList> LinesOf(std::string bytes, const std::filesystem::path&
         TLineList before;
         before.SetText(bytes.substr(0, nul));
         const bool lineOpen = nul > 0 && bytes[nul - 1] != '\n' && bytes[nul - 1] != '\r';
-        problems.push_back(
-            TTimetableProblem{file, before.LineCount() + (lineOpen ? 0 : 1), TTimetableFault::HoldsANul, {}});
+        problems.emplace_back(file, before.LineCount() + (lineOpen ? 0 : 1), TTimetableFault::HoldsANul);
         return std::nullopt;
     }
     TLineList lines;
@@ -70,7 +69,7 @@ std::optional<TTimetable> ReadTimetable(const std::filesystem::path& given, cons
     // Said once, not for every ID (a Busstops.cfg that could not be read has
     // its own problem).
     if (refersToIds && folder.BusStopFile().empty())
-        timetable.problems.push_back(TTimetableProblem{"Busstops.cfg", 0, TTimetableFault::NoBusStopFile, {}});
+        timetable.problems.emplace_back("Busstops.cfg", 0, TTimetableFault::NoBusStopFile);
 
     std::stable_sort(timetable.problems.begin(), timetable.problems.end(),
                      [](const TTimetableProblem& a, const TTimetableProblem& b) {

@@ -24,25 +24,20 @@ namespace {
 // quotes it), "Nádraží" with the code 2; the bus stop "Přístav" and a trip
 // that calls there.
 const QByteArray kCzech = CrLfLines({"[addterminus]",
-                                     "\xD8"
-                                     "1",
+                                     "\xD8\x31",
                                      "P\xF8\xEDstav",
                                      "P\xD8\xCDSTAV",
                                      "P\xF8\xEDstav",
-                                     "\xD8"
-                                     "eka",
+                                     "\xD8\x65ka",
                                      "",
                                      "",
                                      "",
                                      "",
                                      "[addterminus]",
                                      "2",
-                                     "N\xE1"
-                                     "dra\x9E\xED",
-                                     "N\xC1"
-                                     "DRA\x8E\xCD",
-                                     "N\xE1"
-                                     "dra\x9E\xED",
+                                     "N\xE1\x64ra\x9E\xED",
+                                     "N\xC1\x44RA\x8E\xCD",
+                                     "N\xE1\x64ra\x9E\xED",
                                      "",
                                      "",
                                      "",

@@ -26,6 +26,7 @@ QString Utf8(const std::string& text)
 std::vector<bool> Ticks(const QTreeWidgetItem* group)
 {
     std::vector<bool> ticks;
+    ticks.reserve(static_cast<std::size_t>(group->childCount()));
     for (int row = 0; row < group->childCount(); ++row)
         ticks.push_back(group->child(row)->checkState(0) == Qt::Checked);
     return ticks;
