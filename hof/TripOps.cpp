@@ -307,6 +307,25 @@ THistoryStep SetTripField(TLineList& lines, THofIndex& index, std::int32_t trip,
     return step;
 }
 
+std::vector<std::int32_t> TripsNaming(const TLineList& lines, const THofIndex& index, std::string_view identifier)
+{
+    std::vector<std::int32_t> trips;
+    const TStopTripIndex& sections = index.Sections();
+    for (std::size_t trip = 0; trip < sections.Trips().size(); ++trip) {
+        const std::int32_t at = sections.Trips()[trip].stopList;
+        if (at < 0)
+            continue;
+        const TStopList& list = sections.StopLists()[static_cast<std::size_t>(at)];
+        for (std::int32_t line = list.firstName; line < list.firstName + ListedNames(list); ++line) {
+            if (Trimmed(lines.LineView(line)) == identifier) {
+                trips.push_back(static_cast<std::int32_t>(trip));
+                break;
+            }
+        }
+    }
+    return trips;
+}
+
 std::vector<std::string> TripStopNames(const TLineList& lines, const THofIndex& index, std::int32_t trip)
 {
     const TStopList* list = StopsOf(index, TripAt(index, trip));

@@ -50,6 +50,9 @@ THistoryStep SetTripField(TLineList& lines, THofIndex& index, std::int32_t trip,
 // on up to the next empty line, a line starting with "[" or the end. Empty
 // for a trip without a stop list.
 std::vector<std::string> TripStopNames(const TLineList& lines, const THofIndex& index, std::int32_t trip);
+// The trips whose stop list names the identifier, names beyond a count that
+// is too short included, in file order.
+std::vector<std::int32_t> TripsNaming(const TLineList& lines, const THofIndex& index, std::string_view identifier);
 // A stop list is edited only where its count matches the names or is short
 // of them (then the names beyond it are taken in).
 TEntryRefusal WhyNoStopListEdit(const TLineList& lines, const THofIndex& index, std::int32_t trip);

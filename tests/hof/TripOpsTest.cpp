@@ -177,5 +177,22 @@ TEST(TripOps, StopNamesAreTheListedOnes)
     EXPECT_EQ(TripStopNames(lines, index, 0), (Lines{"Zoo", "Markt \t", "Ring"}));
 }
 
+TEST(TripOps, TheTripsNamingAStopIncludeNamesBeyondTheCount)
+{
+    // Trip 1's count says 2: "Ring" stands beyond it. Trip 3 has no stop list.
+    TLineList lines = LinesFrom(Concat({kStops,
+                                        Trip("1", {"Zoo", "Markt \t", "Ring"}, "2"),
+                                        {""},
+                                        Trip("2", {"Ring"}),
+                                        {""},
+                                        {"[infosystem_trip]", "3", "F", "7", "L"}}));
+    THofIndex index;
+    index.Build(lines);
+    using Trips = std::vector<std::int32_t>;
+    EXPECT_EQ(TripsNaming(lines, index, "Markt"), Trips{0});
+    EXPECT_EQ(TripsNaming(lines, index, "Ring"), (Trips{0, 1}));
+    EXPECT_EQ(TripsNaming(lines, index, "Wiese"), Trips{});
+}
+
 } // namespace
 } // namespace velmora

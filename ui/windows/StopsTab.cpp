@@ -13,6 +13,7 @@
 
 #include "hof/HofWorkspace.h"
 #include "hof/StopOps.h"
+#include "hof/TripOps.h"
 
 #include <QAction>
 #include <QLabel>
@@ -216,25 +217,15 @@ void TStopsTab::ShowTrips(const std::string& identifier)
     trips_->clear();
     const TLineList& lines = workspace_.Document.Lines;
     const TStopTripIndex& sections = workspace_.Index.Sections();
-    int count = 0;
-    if (!identifier.empty()) {
-        for (std::int32_t trip = 0; trip < workspace_.TripCount(); ++trip) {
-            const TTrip& place = sections.Trips()[static_cast<std::size_t>(trip)];
-            if (place.stopList < 0)
-                continue;
-            const TStopList& list = sections.StopLists()[static_cast<std::size_t>(place.stopList)];
-            bool names = false;
-            for (std::int32_t line = list.firstName; line < list.firstName + list.names + list.beyondCount; ++line)
-                names = names || Trimmed(lines.LineView(line)) == identifier;
-            if (!names)
-                continue;
-            ++count;
-            auto* item = new QListWidgetItem(FieldToQString(
-                std::string(Trimmed(sections.TripField(lines, trip, TTripField::Code))), workspace_.CodePage));
-            item->setData(kTripRole, trip);
-            trips_->addItem(item);
-        }
+    const std::vector<std::int32_t> naming =
+        identifier.empty() ? std::vector<std::int32_t>{} : TripsNaming(lines, workspace_.Index, identifier);
+    for (const std::int32_t trip : naming) {
+        auto* item = new QListWidgetItem(FieldToQString(
+            std::string(Trimmed(sections.TripField(lines, trip, TTripField::Code))), workspace_.CodePage));
+        item->setData(kTripRole, trip);
+        trips_->addItem(item);
     }
+    const auto count = static_cast<int>(naming.size());
     tripsLabel_->setText(count == 1 ? QStringLiteral("In 1 Fahrt:") : QStringLiteral("In %1 Fahrten:").arg(count));
     tripsLabel_->setVisible(!identifier.empty());
 }
